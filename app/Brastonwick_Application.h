@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QApplication>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QLockFile;
+class Brastonwick_Shell;
+class List_Shell;
+class ListRegisteredVM_Shell;
+
+// Host names compare without regard to letter case, like every other text of the program that
+// is not a path: the dictionary keeps the case it was given and finds a host in any case.
+class HostDictionary
+{
+public:
+    bool HasKey(const QString &host) const;
+    QString Value(const QString &host) const;
+    void SetValue(const QString &host, const QString &connection);
+    void Remove(const QString &host);
+    QStringList Keys() const;                   // in the case they were first given, sorted
+    int Count() const;
+    void Clear();
+
+private:
+    QHash<QString, QPair<QString, QString>> Entries; // folded key -> (host, connection)
+};
+
+// The program's one application object and shared blackboard: every part reaches it through
+// App() and reads or writes its state fields directly.
+class Brastonwick_Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Brastonwick_Application(int &argc, char **argv);
+    ~Brastonwick_Application() override;
+
+    // Where vmrun is looked for, in order.
+    static QStringList DefaultVmrunCandidates();
+
+    // Start-up: single-instance lock, Shift sample, vmrun discovery, child-process objects.
+    void Event_Open(const QStringList &vmrunCandidates = DefaultVmrunCandidates());
+    // The quit request: true keeps the application running.
+    bool Event_CancelClose();
+    // An error that no handler caught: logs it; false lets the default handling follow.
+    bool Event_UnhandledException(long long number, const QString &message);
+
+    // Asks the application to quit (Quit menu, last window closed, any part). Runs the quit
+    // routine once; when it agrees, closes the windows and ends the event loop (or, before the
+    // loop runs, makes main() end at once).
+    void RequestQuit();
+    bool QuitRequested() const { return QuitRequested_Boolean; }
+
+    // The quit routine: true keeps the application running.
+    bool CancelQuit();
+
+    // Alerts and questions, application-modal, titled "Brastonwick".
+    void MessageBox(const QString &message, bool caution = false);
+    bool MessageBoxQuestion(const QString &message, bool caution = false);
+
+    QString Quote(const QString &text, bool force = false) const;
+    bool IsPath(const QString &path) const;
+    bool IsFile(const QString &path) const;
+    QString GetPath(const QString &startFolder);
+    QString GetFile(const QString &startFolder);
+
+    // The log row that holds a log entry id, -1 when none does.
+    int LogListIndex(int id) const;
+
+    // The configuration database's folder and file.
+    static QString DataFolderPath();
+    static QString DatabasePath();
+
+    // Application state.
+    std::unique_ptr<QLockFile> My_Mutex;
+    QString Parameters_String;
+    Brastonwick_Shell *My_BrastonwickShell = nullptr;
+    int Action_Integer = 0;
+    QString DocumentsHomePath_String;
+    QString VMsPath_String;
+    QString Command_String;
+    QString vmRun_String;
+    HostDictionary Host_Dictionary;
+    List_Shell *My_ListShell = nullptr;
+    ListRegisteredVM_Shell *My_ListRegisteredVMShell = nullptr;
+    bool Quiting_Boolean = false;
+    bool Shift_Boolean = false;
+
+protected:
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    static QString LockFilePath();
+    void CloseChildProcesses();
+
+    bool QuitRequested_Boolean = false;
+};
+
+// The one application object.
+Brastonwick_Application *App();

@@ -1,0 +1,3 @@
+#include "app/Configuration_Save.h"
+
+void Configuration_Save::Save() {}

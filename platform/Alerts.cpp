@@ -1,0 +1,79 @@
+#include "platform/Alerts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+#include <memory>
+
+namespace {
+bool testMode = false;
+QQueue<bool> answers;
+QList<Alerts::Record> records;
+
+QMessageBox *MakeBox(const QString &message, bool caution)
+{
+    auto *box = new QMessageBox(caution ? QMessageBox::Warning : QMessageBox::Information,
+                                QStringLiteral("Brastonwick"), message);
+    box->setTextFormat(Qt::PlainText);          // texts may carry names from files and hosts
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    return box;
+}
+} // namespace
+
+void Alerts::Show(const QString &message, bool caution)
+{
+    records.append({message, caution, false, false});
+    if (testMode)
+        return;
+    std::unique_ptr<QMessageBox> box(MakeBox(message, caution));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->exec();
+}
+
+bool Alerts::Ask(const QString &message, bool caution)
+{
+    if (testMode) {
+        const bool answer = answers.isEmpty() ? false : answers.dequeue();
+        records.append({message, caution, true, answer});
+        return answer;
+    }
+    std::unique_ptr<QMessageBox> box(MakeBox(message, caution));
+    if (!caution)
+        box->setIcon(QMessageBox::Question);
+    QPushButton *yes = box->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->exec();
+    const bool answer = box->clickedButton() == yes;
+    records.append({message, caution, true, answer});
+    return answer;
+}
+
+void Alerts::SetTestMode(bool on)
+{
+    testMode = on;
+    answers.clear();
+    records.clear();
+}
+
+bool Alerts::TestMode() { return testMode; }
+void Alerts::QueueAnswer(bool yes) { answers.enqueue(yes); }
+int Alerts::PendingAnswers() { return int(answers.size()); }
+
+QList<Alerts::Record> Alerts::TakeRecords()
+{
+    QList<Record> taken;
+    taken.swap(records);
+    return taken;
+}
+
+QStringList Alerts::TakeTexts()
+{
+    QStringList texts;
+    for (const Record &r : TakeRecords())
+        texts.append(r.Text);
+    return texts;
+}

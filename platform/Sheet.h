@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QPushButton;
+
+// The base of every sheet: a window-modal dialog of the main window, made once and hidden (never
+// destroyed) between uses. Its push buttons form one array: button 0 is the one default button,
+// button 1 is Cancel, further buttons (browse buttons) are never default buttons. Every button
+// reaches the one action handler with its index; Escape, the title-bar close and the window
+// manager's close run exactly what button 1 runs.
+class Sheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Sheet(QWidget *parent = nullptr);
+
+    QList<QPushButton *> My_PushButton;
+
+    QPushButton *DefaultButton() const;
+
+    // Shows the sheet window-modal over its parent, gives focus to the given control, and
+    // returns when the sheet hides.
+    void ShowAndWait(QWidget *focus = nullptr);
+
+signals:
+    void Hidden();
+
+protected:
+    // Appends a push button to the array; the first one becomes the default button.
+    QPushButton *AddPushButton(const QString &caption);
+    // The one action handler of the button array.
+    virtual void PushButton_Action(int index) = 0;
+
+    void reject() override;
+    void hideEvent(QHideEvent *event) override;
+};
