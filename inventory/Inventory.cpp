@@ -1,6 +1,7 @@
 #include "inventory/Inventory.h"
 
 #include "main_window/Brastonwick_Window.h"
+#include "inventory/VM_CredentialEditor.h"
 #include "platform/ListBox.h"
 
 Inventory::Inventory(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
@@ -31,6 +32,6 @@ void Inventory::AddVM(const QString &, bool) {}
 void Inventory::AddVirtualMachine() {}
 void Inventory::AddPath() {}
 void Inventory::AddRemoteHosts() {}
-void Inventory::EditGuestLogins() {}
-void Inventory::EditEncryptionPasswords() {}
+void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
+void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }
 void Inventory::Remove() {}

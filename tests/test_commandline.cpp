@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("single quotes are literal") << "'a\\b \"c\" $d `e`'"
                                                    << QStringList{"a\\b \"c\" $d `e`"};
         QTest::newRow("single quote inside word") << "'it'\\''s'" << QStringList{"it's"};
-        QTest::newRow("unquoted backslash") << "\\a\\ \\\\ \\'\\\"" << QStringList{"a \\'\""};
+        QTest::newRow("unquoted backslash") << "\\a\\ \\\\ \\'\\\"" << QStringList{"a \\", "'\""};
         QTest::newRow("empty words") << "\"\" '' a \"\"''" << QStringList{"", "", "a", ""};
         QTest::newRow("continuation unquoted") << "ab\\\ncd" << QStringList{"abcd"};
         QTest::newRow("continuation in double quotes") << "\"ab\\\ncd\"" << QStringList{"abcd"};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+
+class Database;
+
+// The configuration database's key and the reading conventions that every reader follows.
+class Configuration_Database
+{
+public:
+    enum class ReadStatus { Opened, NothingToRead, CannotOpen };
+
+    // The key: the environment variable BRASTONWICK_DB_KEY when it is set and not empty,
+    // otherwise the built-in key.
+    static QByteArray Key();
+
+    // Opens the saved file for reading: nothing after a Shift start, nothing when the data
+    // folder, the product folder or the file is missing (NothingToRead), CannotOpen when the file
+    // is there but cannot be opened with the key. On Opened the connection is returned open.
+    static std::unique_ptr<Database> OpenForReading(ReadStatus *status = nullptr);
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One row of a query's result, read column by column by name.
+class DatabaseRow
+{
+public:
+    explicit DatabaseRow(sqlite3_stmt *statement) : My_Statement(statement) {}
+    QString Text(const char *column) const;         // empty for NULL or a missing column
+    qint64 Integer(const char *column) const;       // 0 for NULL or a missing column
+    bool Has(const char *column) const;
+
+private:
+    int Index(const char *column) const;
+    sqlite3_stmt *My_Statement;
+};
+
+// A connection to one encrypted SQLite (SQLCipher) file.
+class Database
+{
+public:
+    enum class Mode { ReadOnly, CreateOrOpen };
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the file with the key (set through sqlite3_key, never pasted into a statement), pins
+    // the cipher settings and reads the file once, so that a file with another key or a damaged
+    // file fails here and not at the first real query.
+    bool Open(const QString &path, Mode mode, const QByteArray &key);
+    void Close();
+    bool IsOpen() const { return My_Connection != nullptr; }
+    QString LastError() const { return LastError_String; }
+
+    // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?).
+    bool Execute(const QString &sql, const QVariantList &values = {});
+    // Runs a query and hands each row to eachRow; false when the query fails.
+    bool Select(const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow,
+                const QVariantList &values = {});
+
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+
+private:
+    sqlite3_stmt *Prepare(const QString &sql, const QVariantList &values);
+    void NoteError();
+
+    sqlite3 *My_Connection = nullptr;
+    QString LastError_String;
+};
