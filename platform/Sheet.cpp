@@ -1,6 +1,7 @@
 #include "platform/Sheet.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -33,7 +34,8 @@ void Sheet::ShowAndWait(QWidget *focus)
 {
     setWindowModality(Qt::WindowModal);
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,337 @@
+#include "TestMain.h"
+
+#include "app/Brastonwick_Application.h"
+#include "execution/Brastonwick_Shell.h"
+#include "execution/ListRegisteredVM_Shell.h"
+#include "execution/List_Shell.h"
+#include "platform/Alerts.h"
+#include "platform/Choosers.h"
+#include "platform/ShiftKey.h"
+#include "platform/SystemLog.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <system_error>
+#include <unistd.h>
+
+// The application object's start-up, its path tests and choosers, and the handling of errors
+// that nothing else catches.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir Tools;
+
+    QString MakeFile(const QString &relative)
+    {
+        const QString path = Tools.path() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n");
+        return path;
+    }
+
+    void ResetApp()
+    {
+        Brastonwick_Application *app = App();
+        if (app->My_Mutex)
+            app->My_Mutex->unlock();
+        app->My_Mutex.reset();
+        delete app->My_BrastonwickShell;
+        delete app->My_ListShell;
+        delete app->My_ListRegisteredVMShell;
+        app->My_BrastonwickShell = nullptr;
+        app->My_ListShell = nullptr;
+        app->My_ListRegisteredVMShell = nullptr;
+        app->vmRun_String.clear();
+        app->Quiting_Boolean = false;
+        app->Shift_Boolean = false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Alerts::SetTestMode(true);
+        Choosers::SetTestMode(true);
+        QVERIFY(Tools.isValid());
+    }
+
+    void cleanup() { ResetApp(); }
+
+    void discovery_data()
+    {
+        QTest::addColumn<QStringList>("files");     // what exists, relative to the tool folder
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("expected");      // relative path found, empty for none
+
+        const QStringList candidates{"Fusion.app/Contents/Library/vmrun",
+                                     "Application Support/VMware Fusion/vmrun", "bin/vmrun"};
+        QTest::newRow("first of all") << candidates << QStringList() << candidates << candidates[0];
+        QTest::newRow("second only") << QStringList{candidates[1]} << QStringList() << candidates
+                                     << candidates[1];
+        QTest::newRow("a folder at the first") << QStringList{candidates[1]}
+                                               << QStringList{candidates[0]} << candidates << candidates[1];
+        QTest::newRow("the Linux path last") << QStringList{candidates[2]} << QStringList() << candidates
+                                             << candidates[2];
+        QTest::newRow("none") << QStringList() << QStringList() << candidates << QString();
+    }
+
+    void discovery()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, expected);
+
+        QTemporaryDir root;
+        QStringList absolute;
+        for (const QString &c : candidates)
+            absolute.append(root.path() + QLatin1Char('/') + c);
+        for (const QString &f : files) {
+            const QString path = root.path() + QLatin1Char('/') + f;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        for (const QString &f : folders)
+            QVERIFY(QDir().mkpath(root.path() + QLatin1Char('/') + f));
+
+        Brastonwick_Application *app = App();
+        app->Host_Dictionary.SetValue(QStringLiteral("left over"), QStringLiteral("x"));
+        app->Event_Open(absolute);
+
+        QVERIFY(!app->Quiting_Boolean);
+        QCOMPARE(app->Host_Dictionary.Count(), 0);
+        if (expected.isEmpty()) {
+            QCOMPARE(app->vmRun_String, QString());
+            QVERIFY(!app->My_BrastonwickShell);
+            QVERIFY(!app->My_ListShell);
+            QVERIFY(!app->My_ListRegisteredVMShell);
+        } else {
+            const QString path = root.path() + QLatin1Char('/') + expected;
+            QCOMPARE(app->vmRun_String, app->Quote(path, false));
+            // The stored path splits back into the one path.
+            QVERIFY(app->My_BrastonwickShell && app->My_ListShell && app->My_ListRegisteredVMShell);
+            QVERIFY(!app->My_BrastonwickShell->IsRunning());
+            QCOMPARE(app->My_ListShell->My_Timer->interval(), 10000);
+            QCOMPARE(app->My_ListRegisteredVMShell->My_Timer->interval(), 10000);
+            QVERIFY(!app->My_ListShell->My_Timer->isActive());
+        }
+    }
+
+    void fusionPathsAreQuoted()
+    {
+        // Both of the Mac paths hold blanks, so they always go into command lines quoted.
+        const QStringList defaults = Brastonwick_Application::DefaultVmrunCandidates();
+        QCOMPARE(defaults.size(), 3);
+        QCOMPARE(App()->Quote(defaults[0], false).size(), 56);
+        QCOMPARE(App()->Quote(defaults[1], false).size(), 50);
+        QCOMPARE(defaults[2], QStringLiteral("/usr/bin/vmrun"));
+        QCOMPARE(App()->Quote(defaults[2], false), QStringLiteral("/usr/bin/vmrun"));
+    }
+
+    void shiftSample_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::newRow("held") << true;
+        QTest::newRow("released") << false;
+    }
+
+    void shiftSample()
+    {
+        QFETCH(bool, down);
+        ShiftKey::SetTestState(down);
+        App()->Event_Open({});
+        ShiftKey::SetTestState(std::nullopt);
+        QCOMPARE(App()->Shift_Boolean, down);
+    }
+
+    void secondInstanceInTheSameProcessQuits()
+    {
+        // Another holder of the lock: this start is a second instance.
+        App()->Event_Open({});
+        QVERIFY(App()->My_Mutex && App()->My_Mutex->isLocked());
+        QLockFile other(App()->My_Mutex->fileName());
+        QVERIFY(!other.tryLock(0));
+
+        QVERIFY(App()->My_Mutex->fileName().contains(QStringLiteral("org.brastonwick.Brastonwick")));
+    }
+
+    void secondProgramEndsAtOnceAndSilently()
+    {
+        // The first run holds the lock while it shows its window; a second start of the real
+        // program ends at once with status 0.
+        QProcess first;
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(BRASTONWICK_BINARY), {});
+        QVERIFY(first.waitForStarted(5000));
+        const QString lockPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                                 QStringLiteral("/org.brastonwick.Brastonwick-%1.lock").arg(getuid());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockPath), 10000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        second.start(QStringLiteral(BRASTONWICK_BINARY), {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(first.state() == QProcess::Running);
+        // The second one wrote nothing.
+        QVERIFY(!QFile::exists(Brastonwick_Application::DatabasePath()));
+
+        first.kill();
+        first.waitForFinished(5000);
+
+        // A lock left behind by a run that was killed does not block the next start.
+        QVERIFY(QFile::exists(lockPath));
+        App()->Event_Open({});
+        QVERIFY(!App()->Quiting_Boolean);
+        QVERIFY(App()->My_Mutex->isLocked());
+    }
+
+    void quitRequestRunsTheQuitRoutineOnce()
+    {
+        App()->Event_Open({});
+        QVERIFY(!App()->Event_CancelClose());       // nothing executing: the quit goes ahead
+        QVERIFY(App()->Quiting_Boolean);
+        QVERIFY(!App()->My_Mutex->isLocked());
+        Alerts::TakeRecords();
+        QVERIFY(!App()->Event_CancelClose());       // a second request passes straight through
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+    }
+
+    void quitRefusedWhileCommandsExecute()
+    {
+        App()->Event_Open({MakeFile(QStringLiteral("vmrun"))});
+        QVERIFY(App()->My_BrastonwickShell);
+        App()->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx1")};
+        Alerts::TakeRecords();
+        Alerts::QueueAnswer(false);
+        QVERIFY(App()->Event_CancelClose());        // No keeps the application running
+        const auto records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, QStringLiteral("Commands are still executing.  Quit Brastonwick?"));
+        QVERIFY(!records[0].Caution);
+        QVERIFY(!App()->Quiting_Boolean);
+        QVERIFY(App()->My_Mutex->isLocked());
+        App()->My_BrastonwickShell->Host_String.clear();
+    }
+
+    void unhandledErrorsAreLogged_data()
+    {
+        QTest::addColumn<long long>("number");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("blanks around") << 5LL << QStringLiteral("  out of range \t")
+                                       << QStringLiteral("Brastonwick_Application.UnhandledException: 5 out of range");
+        QTest::newRow("negative") << -42LL << QStringLiteral("nil object")
+                                  << QStringLiteral("Brastonwick_Application.UnhandledException: -42 nil object");
+    }
+
+    void unhandledErrorsAreLogged()
+    {
+        QFETCH(long long, number);
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        SystemLog::SetCapture(true);
+        QVERIFY(!App()->Event_UnhandledException(number, message));
+        QCOMPARE(SystemLog::TakeCaptured(), QStringList{logged});
+        SystemLog::SetCapture(false);
+    }
+
+    void exceptionsReachingTheEventLoopAreLogged()
+    {
+        class Thrower : public QObject
+        {
+        public:
+            bool event(QEvent *e) override
+            {
+                if (e->type() == QEvent::User)
+                    throw std::system_error(7, std::generic_category(), "  broken  ");
+                return QObject::event(e);
+            }
+        } thrower;
+        SystemLog::SetCapture(true);
+        QEvent event(QEvent::User);
+        bool thrown = false;
+        try {
+            QCoreApplication::sendEvent(&thrower, &event);
+        } catch (const std::system_error &) {
+            thrown = true;                          // the default handling follows the log
+        }
+        QVERIFY(thrown);
+        const QStringList captured = SystemLog::TakeCaptured();
+        QCOMPARE(captured.size(), 1);
+        QVERIFY(captured[0].startsWith(QStringLiteral("Brastonwick_Application.UnhandledException: 7 broken")));
+        SystemLog::SetCapture(false);
+    }
+
+    void pathTests()
+    {
+        QTemporaryDir dir;
+        const QString bundle = dir.path() + QStringLiteral("/Ubuntu.vmwarevm");
+        QVERIFY(QDir().mkpath(bundle));
+        const QString vmx = bundle + QStringLiteral("/Ubuntu.vmx");
+        QFile file(vmx);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Brastonwick_Application *app = App();
+        QVERIFY(app->IsPath(bundle));
+        QVERIFY(!app->IsFile(bundle));
+        QVERIFY(app->IsFile(vmx));
+        QVERIFY(!app->IsPath(vmx));
+        for (const QString &none : {QString(), dir.path() + QStringLiteral("/missing")}) {
+            QVERIFY(!app->IsPath(none));
+            QVERIFY(!app->IsFile(none));
+        }
+    }
+
+    void choosersStartFolders()
+    {
+        QTemporaryDir dir;
+        const QString vmx = dir.path() + QStringLiteral("/a.vmx");
+        QFile file(vmx);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Brastonwick_Application *app = App();
+        Choosers::TakeStartFolders();
+
+        Choosers::QueueAnswer(vmx);
+        QCOMPARE(app->GetFile(vmx), vmx);            // starts in the folder that holds the file
+        QCOMPARE(app->GetFile(dir.path()), QString()); // cancelled
+        QCOMPARE(app->GetFile(QStringLiteral("/no/such")), QString());
+        QCOMPARE(app->GetPath(vmx), QString());      // a file is no start folder for folders
+        QCOMPARE(app->GetPath(dir.path()), QString());
+        QCOMPARE(Choosers::TakeStartFolders(),
+                 (QStringList{dir.path(), dir.path(), QString(), QString(), dir.path()}));
+    }
+
+    void alerts()
+    {
+        Alerts::TakeRecords();
+        App()->MessageBox(QStringLiteral("Plain"), false);
+        App()->MessageBox(QStringLiteral("Careful"), true);
+        Alerts::QueueAnswer(true);
+        QVERIFY(App()->MessageBoxQuestion(QStringLiteral("Yes?"), false));
+        QVERIFY(!App()->MessageBoxQuestion(QStringLiteral("No?"), false));   // nothing queued: No
+        const auto records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 4);
+        QVERIFY(!records[0].Caution && !records[0].Question);
+        QVERIFY(records[1].Caution);
+        QVERIFY(records[2].Question && records[2].Answer);
+        QVERIFY(records[3].Question && !records[3].Answer);
+    }
+};
+
+BRASTONWICK_TEST_MAIN(TestApplication)
+#include "test_application.moc"
