@@ -83,6 +83,10 @@ private slots:
         QTest::newRow("stderr merged") << "/bin/sh -c 'echo out; echo err >&2; echo again'"
                                        << "out\nerr\nagain\n" << 0;
         QTest::newRow("UTF-8 output") << "/bin/echo 'Zoë 東京'" << "Zoë 東京\n" << 0;
+        QTest::newRow("character split between writes")
+            << "/bin/sh -c 'printf \"\\303\"; sleep 0.2; printf \"\\251\\n\"'" << "é\n" << 0;
+        QTest::newRow("cut-off character") << "/bin/sh -c 'printf \"a\\303\"'"
+                                           << QStringLiteral("a\uFFFD") << 0;
         QTest::newRow("program found on PATH") << "sh -c 'exit 255'" << "" << 255;
         QTest::newRow("stdin is closed") << "/bin/cat" << "" << 0;
         QTest::newRow("stdin is closed for a reader") << "/bin/sh -c 'read line; echo \"[$line]\"'"
