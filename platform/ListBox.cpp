@@ -1,0 +1,815 @@
+#include "platform/ListBox.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
+#include <QUrl>
+
+namespace {
+
+constexpr int RowTagRole = Qt::UserRole;
+constexpr int CellTagRole = Qt::UserRole + 1;
+
+// Rows dragged within one list carry only this format, naming the list they came from, so no
+// other list or program can take them and a list moves only its own rows.
+const QString RowsMimeType = QStringLiteral("application/x-brastonwick-listbox-rows");
+
+// Rows compare by the sort column's text, ignoring letter case. Only top-level rows take part:
+// children compare equal, so the stable sort leaves their order alone.
+class ListBoxItem : public QTreeWidgetItem
+{
+public:
+    ListBoxItem() = default;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        if (parent() || other.parent())
+            return false;
+        const QTreeWidget *tree = treeWidget();
+        const int column = tree ? tree->sortColumn() : 0;
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
+QStringList LocalFiles(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    for (const QUrl &url : mime->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+QByteArray DragIdentity(const ListBox *list)
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+           QByteArray::number(quintptr(list), 16);
+}
+
+bool IsWithin(const QTreeWidgetItem *item, const QTreeWidgetItem *ancestor)
+{
+    for (const QTreeWidgetItem *p = item; p; p = p->parent()) {
+        if (p == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void CollectExpanded(QTreeWidgetItem *item, QList<QTreeWidgetItem *> &expanded)
+{
+    if (!item->isExpanded())
+        return;
+    expanded << item;
+    for (int i = 0; i < item->childCount(); ++i)
+        CollectExpanded(item->child(i), expanded);
+}
+
+QSet<QTreeWidgetItem *> SelectionOf(const QTreeWidget *tree)
+{
+    const QList<QTreeWidgetItem *> items = tree->selectedItems();
+    return QSet<QTreeWidgetItem *>(items.cbegin(), items.cend());
+}
+
+} // namespace
+
+// Draws a cell in the order the list's hooks expect: the row's own background, the background
+// hook, the selection highlight, the text hook, the text.
+class ListBoxDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ListBoxDelegate(ListBox *list) : QStyledItemDelegate(list), List(list) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const int row = List->RowOf(List->itemFromIndex(index));
+        const int column = index.column();
+        const QRect cell = opt.rect;
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+
+        painter->save();
+        painter->setClipRect(cell, Qt::IntersectClip);
+
+        if (opt.backgroundBrush.style() != Qt::NoBrush)
+            painter->fillRect(cell, opt.backgroundBrush);
+        if (List->CellBackgroundPaint) {
+            painter->save();
+            const bool done = List->CellBackgroundPaint(painter, row, column, cell);
+            painter->restore();
+            if (done) {
+                painter->restore();
+                return;
+            }
+        }
+
+        QStyleOptionViewItem panel = opt;
+        panel.backgroundBrush = Qt::NoBrush;
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+
+        const QColor normal = opt.palette.color(group, QPalette::Text);
+        CellTextStyle text{normal, false};
+        bool drawn = false;
+        if (List->CellTextPaint) {
+            painter->save();
+            drawn = List->CellTextPaint(painter, row, column, cell, text);
+            painter->restore();
+        }
+        if (!drawn && !opt.text.isEmpty()) {
+            // Selected rows stay readable: the plain colour becomes the highlighted one, a colour
+            // the hook chose is kept.
+            const QColor color = selected && text.Color == normal
+                                     ? opt.palette.color(group, QPalette::HighlightedText)
+                                     : text.Color;
+            QFont font = opt.font;
+            font.setBold(text.Bold);
+            QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            area.adjust(margin, 0, -margin, 0);
+            QString shown = opt.text;
+            shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            shown = QFontMetrics(font).elidedText(shown, opt.textElideMode, area.width());
+            painter->setFont(font);
+            painter->setPen(color);
+            painter->drawText(area, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
+        }
+
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = cell;
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor =
+                opt.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+    }
+
+private:
+    ListBox *List;
+};
+
+ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
+{
+    setItemDelegate(new ListBoxDelegate(this));
+    setColumnCount(1);
+    headerItem()->setText(0, QString());
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Sorting stays off for good: Qt would re-sort as rows and cells change. Heading clicks
+    // sort once, by hand.
+    setSortingEnabled(false);
+    setDragDropOverwriteMode(false);
+    setDefaultDropAction(Qt::MoveAction);
+
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    ApplyDragDrop();
+
+    connect(header(), &QHeaderView::sectionClicked, this, &ListBox::OnHeaderClicked);
+    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::OnItemExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::OnItemCollapsed);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DoubleClick(); });
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (ChangeQuiet_Integer == 0)
+            emit Change();
+    });
+
+    const QAbstractItemModel *rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &ListBox::InvalidateRows);
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListBox::InvalidateRows);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &ListBox::InvalidateRows);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, &ListBox::InvalidateRows);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &ListBox::InvalidateRows);
+    connect(rows, &QAbstractItemModel::modelReset, this, &ListBox::InvalidateRows);
+}
+
+// Qt empties the tree after this destructor has run; none of that may reach this object.
+ListBox::~ListBox()
+{
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(header(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+}
+
+// Columns and headings.
+
+void ListBox::SetColumnCount(int count)
+{
+    const int before = columnCount();
+    setColumnCount(count);
+    for (int column = before; column < count; ++column)
+        headerItem()->setText(column, QString());
+}
+
+void ListBox::SetHeading(int column, const QString &text)
+{
+    if (column >= 0 && column < columnCount())
+        headerItem()->setText(column, text);
+}
+
+QString ListBox::Heading(int column) const
+{
+    return column >= 0 && column < columnCount() ? headerItem()->text(column) : QString();
+}
+
+void ListBox::SetHasHeading(bool shown)
+{
+    setHeaderHidden(!shown);
+}
+
+void ListBox::SetColumnsResizable(bool resizable)
+{
+    header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    header()->setStretchLastSection(true);
+}
+
+void ListBox::SetHeadingsSort(bool sorts)
+{
+    HeadingsSort_Boolean = sorts;
+}
+
+int ListBox::HeaderHeight() const
+{
+    return isHeaderHidden() ? 0 : header()->sizeHint().height();
+}
+
+int ListBox::RowHeight() const
+{
+    if (QTreeWidgetItem *first = RowItem(0))
+        return indexRowSizeHint(indexFromItem(first));
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+}
+
+// Behaviour.
+
+void ListBox::SetMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
+                              : QAbstractItemView::SingleSelection);
+    if (!multiple && SelCount() > 1)
+        SetListIndex(ListIndex());
+}
+
+void ListBox::SetRowsDraggable(bool draggable)
+{
+    RowsDraggable_Boolean = draggable;
+    ApplyDragDrop();
+}
+
+void ListBox::SetAcceptFileDrops(bool accept)
+{
+    AcceptFileDrops_Boolean = accept;
+    ApplyDragDrop();
+}
+
+void ListBox::SetHierarchical(bool hierarchical)
+{
+    setRootIsDecorated(hierarchical);
+}
+
+void ListBox::ApplyDragDrop()
+{
+    setDragDropMode(RowsDraggable_Boolean    ? QAbstractItemView::InternalMove
+                    : AcceptFileDrops_Boolean ? QAbstractItemView::DropOnly
+                                              : QAbstractItemView::NoDragDrop);
+    const bool drops = RowsDraggable_Boolean || AcceptFileDrops_Boolean;
+    setDragEnabled(RowsDraggable_Boolean);
+    setAcceptDrops(drops);
+    viewport()->setAcceptDrops(drops);
+    setDropIndicatorShown(RowsDraggable_Boolean);
+}
+
+// Rows.
+
+QTreeWidgetItem *ListBox::NewItem(const QStringList &cells) const
+{
+    auto *item = new ListBoxItem;
+    // No ItemIsDropEnabled: a dragged row can land between rows, never inside one.
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+    for (int column = 0; column < cells.size(); ++column)
+        item->setText(column, cells.at(column));
+    return item;
+}
+
+int ListBox::AddRow(const QStringList &cells)
+{
+    QTreeWidgetItem *item = NewItem(cells);
+    if (Expanding_Item) {
+        Expanding_Item->addChild(item);
+    } else {
+        // Appending a top-level row only adds a last visible row: keep the row map instead of
+        // rebuilding it, so that filling a long list stays linear.
+        const bool valid = Rows_Valid;
+        addTopLevelItem(item);
+        if (valid) {
+            Rows_List.append(item);
+            RowOf_Hash.insert(item, Rows_List.size() - 1);
+            Rows_Valid = true;
+        }
+    }
+    Last_Item = item;
+    return RowOf(item);
+}
+
+int ListBox::AddFolder(const QStringList &cells)
+{
+    const int row = AddRow(cells);
+    Last_Item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return row;
+}
+
+void ListBox::Forget(const QTreeWidgetItem *item)
+{
+    if (Last_Item && IsWithin(Last_Item, item))
+        Last_Item = nullptr;
+    if (Expanding_Item && IsWithin(Expanding_Item, item))
+        Expanding_Item = nullptr;
+}
+
+void ListBox::RemoveRow(int row)
+{
+    QTreeWidgetItem *item = RowItem(row);
+    if (!item)
+        return;
+    Forget(item);
+    delete item;
+    InvalidateRows();
+}
+
+void ListBox::DeleteAllRows()
+{
+    // Clearing the selection first raises Change, which emptying the model alone would not.
+    if (selectionModel()->hasSelection())
+        clearSelection();
+    Last_Item = nullptr;
+    Expanding_Item = nullptr;
+    clear();
+    InvalidateRows();
+}
+
+int ListBox::ListCount() const
+{
+    BuildRows();
+    return Rows_List.size();
+}
+
+int ListBox::LastIndex() const
+{
+    return Last_Item ? RowOf(Last_Item) : -1;
+}
+
+int ListBox::ListIndex() const
+{
+    int first = -1;
+    for (const QModelIndex &index : selectionModel()->selectedRows()) {
+        const int row = RowOf(itemFromIndex(index));
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    return first;
+}
+
+void ListBox::SetListIndex(int row)
+{
+    QTreeWidgetItem *item = RowItem(row);
+    if (!item) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool ListBox::Selected(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && item->isSelected();
+}
+
+void ListBox::SetSelected(int row, bool selected)
+{
+    QTreeWidgetItem *item = RowItem(row);
+    if (!item)
+        return;
+    if (selected && selectionMode() == QAbstractItemView::SingleSelection)
+        SetListIndex(row);
+    else
+        item->setSelected(selected);
+}
+
+int ListBox::SelCount() const
+{
+    return selectionModel()->selectedRows().size();
+}
+
+bool ListBox::RowIsFolder(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+bool ListBox::Expanded(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && item->isExpanded();
+}
+
+void ListBox::SetExpanded(int row, bool expanded)
+{
+    if (RowIsFolder(row))
+        RowItem(row)->setExpanded(expanded);
+}
+
+int ListBox::RowDepth(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    if (!item)
+        return -1;
+    int depth = 0;
+    for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+        ++depth;
+    return depth;
+}
+
+void ListBox::OnItemExpanded(QTreeWidgetItem *item)
+{
+    InvalidateRows();
+    // A folder that still holds its children (one put back after a drag) is not filled again.
+    if (Restoring_Boolean || item->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator ||
+        item->childCount() > 0)
+        return;
+    QTreeWidgetItem *outer = Expanding_Item;
+    Expanding_Item = item;
+    emit ExpandRow(RowOf(item));
+    Expanding_Item = outer;
+}
+
+void ListBox::OnItemCollapsed(QTreeWidgetItem *item)
+{
+    if (Restoring_Boolean)
+        return;
+    const QList<QTreeWidgetItem *> children = item->takeChildren();
+    for (const QTreeWidgetItem *child : children)
+        Forget(child);
+    qDeleteAll(children);
+    InvalidateRows();
+}
+
+// Cells and tags.
+
+QString ListBox::Cell(int row, int column) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && column >= 0 ? item->text(column) : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString &text)
+{
+    if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
+        item->setText(column, text);
+}
+
+QVariant ListBox::CellTag(int row, int column) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && column >= 0 ? item->data(column, CellTagRole) : QVariant();
+}
+
+void ListBox::SetCellTag(int row, int column, const QVariant &tag)
+{
+    if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
+        item->setData(column, CellTagRole, tag);
+}
+
+QString ListBox::CellHelpTag(int row, int column) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item && column >= 0 ? item->data(column, Qt::ToolTipRole).toString() : QString();
+}
+
+void ListBox::SetCellHelpTag(int row, int column, const QString &text)
+{
+    if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
+        item->setData(column, Qt::ToolTipRole, text);
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item ? item->data(0, RowTagRole) : QVariant();
+}
+
+void ListBox::SetRowTag(int row, const QVariant &tag)
+{
+    if (QTreeWidgetItem *item = RowItem(row))
+        item->setData(0, RowTagRole, tag);
+}
+
+// Scrolling: the view scrolls by whole rows, so the scroll bar counts visible rows.
+
+int ListBox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ListBox::SetScrollPosition(int row)
+{
+    // Rows added just now are not laid out yet; without this the scroll range is stale.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(qMax(0, row));
+}
+
+// Sorting.
+
+void ListBox::PressHeading(int column)
+{
+    if (column >= 0 && column < columnCount())
+        OnHeaderClicked(column);
+}
+
+void ListBox::OnHeaderClicked(int column)
+{
+    if (HeadingsSort_Boolean) {
+        const Qt::SortOrder order =
+            column == SortedColumn_Integer && SortOrder_Value == Qt::AscendingOrder
+                ? Qt::DescendingOrder
+                : Qt::AscendingOrder;
+        SortByColumn(column, order);
+    }
+    emit HeadingClicked(column);
+}
+
+void ListBox::SortByColumn(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    SortedColumn_Integer = column;
+    SortOrder_Value = order;
+    header()->setSortIndicatorShown(true);
+    const QSet<QTreeWidgetItem *> before = SelectionOf(this);
+    ++ChangeQuiet_Integer;
+    sortItems(column, order);
+    --ChangeQuiet_Integer;
+    if (SelectionOf(this) != before)
+        emit Change();
+}
+
+int ListBox::SortedColumn() const
+{
+    return SortedColumn_Integer;
+}
+
+Qt::SortOrder ListBox::ColumnSortDirection() const
+{
+    return SortOrder_Value;
+}
+
+// Rows and items.
+
+void ListBox::InvalidateRows()
+{
+    Rows_Valid = false;
+}
+
+void ListBox::BuildRows() const
+{
+    if (Rows_Valid)
+        return;
+    Rows_List.clear();
+    RowOf_Hash.clear();
+    const auto add = [this](const auto &self, const QTreeWidgetItem *parent) -> void {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem *item = parent->child(i);
+            RowOf_Hash.insert(item, Rows_List.size());
+            Rows_List.append(item);
+            if (item->childCount() > 0 && item->isExpanded())
+                self(self, item);
+        }
+    };
+    add(add, invisibleRootItem());
+    Rows_Valid = true;
+}
+
+QTreeWidgetItem *ListBox::RowItem(int row) const
+{
+    BuildRows();
+    return row >= 0 && row < Rows_List.size() ? Rows_List.at(row) : nullptr;
+}
+
+int ListBox::RowOf(const QTreeWidgetItem *item) const
+{
+    if (!item)
+        return -1;
+    BuildRows();
+    return RowOf_Hash.value(item, -1);
+}
+
+// Keys.
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyDown) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (KeyDown(enter ? QStringLiteral("\r") : event->text())) {
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+// Dragging rows and dropping files.
+
+QStringList ListBox::mimeTypes() const
+{
+    return {RowsMimeType};
+}
+
+QMimeData *ListBox::mimeData(const QList<QTreeWidgetItem *> &) const
+{
+    auto *mime = new QMimeData;
+    mime->setData(RowsMimeType, DragIdentity(this));
+    return mime;
+}
+
+bool ListBox::IsOwnRowDrag(const QMimeData *mime) const
+{
+    return mime && mime->hasFormat(RowsMimeType) && mime->data(RowsMimeType) == DragIdentity(this);
+}
+
+QList<QTreeWidgetItem *> ListBox::SelectedTopLevelItems() const
+{
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (topLevelItem(i)->isSelected())
+            items << topLevelItem(i);
+    }
+    return items;
+}
+
+void ListBox::startDrag(Qt::DropActions)
+{
+    if (!RowsDraggable_Boolean)
+        return;
+    const QList<QTreeWidgetItem *> items = SelectedTopLevelItems();
+    if (items.isEmpty())
+        return;
+    // The drop moves the rows itself; whatever the drag reports, nothing is removed here.
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mimeData(items));
+    const QRect area = visualItemRect(items.first()) & viewport()->rect();
+    if (!area.isEmpty()) {
+        drag->setPixmap(viewport()->grab(area));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - area.topLeft());
+    }
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+ListBox::DropKind ListBox::KindOf(const QDropEvent *event) const
+{
+    const QMimeData *mime = event->mimeData();
+    if (IsOwnRowDrag(mime))
+        return RowsDraggable_Boolean ? DropKind::Rows : DropKind::None;
+    return AcceptFileDrops_Boolean && !LocalFiles(mime).isEmpty() ? DropKind::Files
+                                                                   : DropKind::None;
+}
+
+// Takes or refuses a drag or drop: rows move, files are copied.
+void ListBox::AnswerDrop(QDropEvent *event, DropKind kind)
+{
+    if (kind == DropKind::None) {
+        event->ignore();
+        return;
+    }
+    if (kind == DropKind::Rows)
+        event->setDropAction(Qt::MoveAction);
+    else if (event->possibleActions() & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    const DropKind kind = KindOf(event);
+    if (kind == DropKind::Rows)
+        QTreeWidget::dragEnterEvent(event);
+    AnswerDrop(event, kind);
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    const DropKind kind = KindOf(event);
+    if (kind == DropKind::Rows)
+        QTreeWidget::dragMoveEvent(event); // drop indicator and scrolling at the edges
+    AnswerDrop(event, kind);
+}
+
+void ListBox::dropEvent(QDropEvent *event)
+{
+    const DropKind kind = KindOf(event);
+    AnswerDrop(event, kind);
+    if (kind == DropKind::Rows) {
+        MoveTopLevelItems(SelectedTopLevelItems(), DropBefore(event->position().toPoint()));
+    } else if (kind == DropKind::Files) {
+        // Raised once the drop is over, so that a handler showing a message box does not hold
+        // up the program the files came from.
+        const QStringList paths = LocalFiles(event->mimeData());
+        QMetaObject::invokeMethod(
+            this, [this, paths] { emit DropObject(paths); }, Qt::QueuedConnection);
+    }
+    stopAutoScroll();
+    setState(QAbstractItemView::NoState);
+    viewport()->update();
+}
+
+// The top-level row that dropped rows go before (nullptr: the end). A drop on the upper half of
+// a row lands before it, on the lower half after it; a drop on a child row lands after its
+// top-level row, so rows never become children.
+QTreeWidgetItem *ListBox::DropBefore(const QPoint &position) const
+{
+    QTreeWidgetItem *hit = itemAt(position);
+    if (!hit)
+        return nullptr;
+    QTreeWidgetItem *top = hit;
+    while (top->parent())
+        top = top->parent();
+    int index = indexOfTopLevelItem(top);
+    if (hit != top || position.y() >= visualItemRect(hit).center().y())
+        ++index;
+    return index < topLevelItemCount() ? topLevelItem(index) : nullptr;
+}
+
+void ListBox::MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidgetItem *before)
+{
+    if (items.isEmpty())
+        return;
+    while (before && items.contains(before)) {
+        const int next = indexOfTopLevelItem(before) + 1;
+        before = next < topLevelItemCount() ? topLevelItem(next) : nullptr;
+    }
+
+    // Taking rows out of the tree loses their selection and expansion: note them first.
+    const QSet<QTreeWidgetItem *> selected = SelectionOf(this);
+    QTreeWidgetItem *current = currentItem();
+    QList<QTreeWidgetItem *> expanded;
+    for (QTreeWidgetItem *item : items)
+        CollectExpanded(item, expanded);
+
+    ++ChangeQuiet_Integer;
+    for (QTreeWidgetItem *item : items)
+        takeTopLevelItem(indexOfTopLevelItem(item));
+    insertTopLevelItems(before ? indexOfTopLevelItem(before) : topLevelItemCount(), items);
+    Restoring_Boolean = true;
+    for (QTreeWidgetItem *item : expanded)
+        item->setExpanded(true);
+    Restoring_Boolean = false;
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    clearSelection();
+    for (QTreeWidgetItem *item : selected)
+        item->setSelected(true);
+    --ChangeQuiet_Integer;
+    InvalidateRows();
+    if (SelectionOf(this) != selected)
+        emit Change();
+}

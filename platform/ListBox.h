@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QVariant>
+#include <functional>
+
+class QDropEvent;
+class QMimeData;
+class QPainter;
+
+// How a cell's text is drawn; a CellTextPaint hook may change it before the list draws the text.
+struct CellTextStyle {
+    QColor Color;
+    bool Bold = false;
+};
+
+// A list of rows and cells over QTreeWidget, addressed the way the program's windows think of a
+// list: by visible row index (top-level rows and the children of expanded rows, top down) and
+// column. Rows carry a row tag, and each cell a cell tag and a help tag (its tooltip).
+//
+// Hierarchical lists hold folder rows. Expanding a folder raises ExpandRow, during which AddRow
+// adds the folder's children; collapsing removes them again.
+//
+// Sorting happens only when the user clicks a heading (or PressHeading or SortByColumn is
+// called), never by itself as rows and cells change: rows added later go to the end.
+//
+// Dragged rows move between top-level rows, never into one, and never leave the list. Dropped
+// files raise DropObject once the drop is over; a list that accepts no files refuses them.
+class ListBox : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+    ~ListBox() override;
+
+    // Columns and headings.
+    void SetColumnCount(int count);
+    void SetHeading(int column, const QString &text);
+    QString Heading(int column) const;
+    void SetHasHeading(bool shown);
+    void SetColumnsResizable(bool resizable);
+    void SetHeadingsSort(bool sorts);            // false: a heading click only raises HeadingClicked
+    int HeaderHeight() const;                    // 0 while the heading row is hidden
+    int RowHeight() const;                       // the height of one row
+
+    // Behaviour.
+    void SetMultipleSelection(bool multiple);
+    void SetRowsDraggable(bool draggable);       // reorder top-level rows by dragging
+    void SetAcceptFileDrops(bool accept);        // dropped files raise DropObject (queued)
+    void SetHierarchical(bool hierarchical);
+
+    // Rows. Indices are visible row indices; -1 means none.
+    int AddRow(const QStringList &cells = {});   // appends; during ExpandRow adds a child
+    int AddFolder(const QStringList &cells);     // an expandable row
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int ListCount() const;
+    int LastIndex() const;                       // the row added last, -1 when none
+    int ListIndex() const;                       // the first selected row, -1 when none
+    void SetListIndex(int row);                  // selects only that row (-1 clears)
+    bool Selected(int row) const;
+    void SetSelected(int row, bool selected);
+    int SelCount() const;
+    bool RowIsFolder(int row) const;
+    bool Expanded(int row) const;
+    void SetExpanded(int row, bool expanded);
+    int RowDepth(int row) const;                 // 0 for top-level rows
+
+    // Cells and tags.
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString &text);
+    QVariant CellTag(int row, int column) const;
+    void SetCellTag(int row, int column, const QVariant &tag);
+    QString CellHelpTag(int row, int column) const;
+    void SetCellHelpTag(int row, int column, const QString &text);
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant &tag);
+
+    // Scrolling, in rows from the top.
+    int ScrollPosition() const;
+    void SetScrollPosition(int row);
+
+    // Sorting: one stable sort of the top-level rows by a column's text, as a heading click does.
+    void SortByColumn(int column, Qt::SortOrder order);
+    void PressHeading(int column);               // exactly what a click on the heading does
+    int SortedColumn() const;
+    Qt::SortOrder ColumnSortDirection() const;
+
+    // Maps between row indices and items.
+    QTreeWidgetItem *RowItem(int row) const;
+    int RowOf(const QTreeWidgetItem *item) const;
+
+    // Drawing hooks, called for each cell in this order: CellBackgroundPaint after the row's own
+    // background (true: it drew the whole cell, selection included, and the list stops there),
+    // then the selection highlight, then CellTextPaint with the style preset to the normal text
+    // colour, not bold (true: it drew the text; false: the list draws it with that style).
+    // Selected rows draw an unchanged colour in the highlighted text colour.
+    std::function<bool(QPainter *, int row, int column, const QRect &cell, CellTextStyle &style)>
+        CellTextPaint;
+    std::function<bool(QPainter *, int row, int column, const QRect &cell)> CellBackgroundPaint;
+
+    // Key hook: receives the key's text (Return and Enter as "\r"); true consumes the key.
+    std::function<bool(const QString &key)> KeyDown;
+
+signals:
+    void DoubleClick();
+    void Change();
+    void ExpandRow(int row);
+    void DropObject(const QStringList &paths);
+    void HeadingClicked(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
+
+private:
+    enum class DropKind { None, Rows, Files };   // what a drag over the list would do
+    DropKind KindOf(const QDropEvent *event) const;
+    static void AnswerDrop(QDropEvent *event, DropKind kind);
+    void OnHeaderClicked(int column);
+    void OnItemExpanded(QTreeWidgetItem *item);
+    void OnItemCollapsed(QTreeWidgetItem *item);
+    QTreeWidgetItem *NewItem(const QStringList &cells) const;
+
+    void ApplyDragDrop();
+    bool IsOwnRowDrag(const QMimeData *mime) const;
+    QTreeWidgetItem *DropBefore(const QPoint &position) const;
+    void MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidgetItem *before);
+    QList<QTreeWidgetItem *> SelectedTopLevelItems() const;
+    void Forget(const QTreeWidgetItem *item);
+    void InvalidateRows();
+    void BuildRows() const;
+
+    QTreeWidgetItem *Expanding_Item = nullptr;
+    QTreeWidgetItem *Last_Item = nullptr;
+    bool AcceptFileDrops_Boolean = false;
+    bool RowsDraggable_Boolean = false;
+    bool HeadingsSort_Boolean = true;
+    bool Restoring_Boolean = false;              // re-expanding moved folders: no ExpandRow
+    int ChangeQuiet_Integer = 0;                 // > 0: selection churn raises no Change
+    int SortedColumn_Integer = -1;
+    Qt::SortOrder SortOrder_Value = Qt::AscendingOrder;
+
+    // Visible rows, top down, rebuilt after any change to the rows or their expansion.
+    mutable QList<QTreeWidgetItem *> Rows_List;
+    mutable QHash<const QTreeWidgetItem *, int> RowOf_Hash;
+    mutable bool Rows_Valid = false;
+};
