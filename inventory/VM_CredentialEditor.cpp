@@ -1,4 +1,101 @@
 #include "inventory/VM_CredentialEditor.h"
 
-void VM_CredentialEditor::EditGuestLogins() {}
-void VM_CredentialEditor::EditEncryptionPasswords() {}
+#include "app/Brastonwick_Application.h"
+#include "inventory/LoginPassword_Window.h"
+#include "inventory/Password_Window.h"
+#include "main_window/Brastonwick_Window.h"
+#include "platform/CommandLine.h"
+#include "platform/ListBox.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QChar RecordSeparator(30);
+const QChar UnitSeparator(31);
+
+} // namespace
+
+QPair<QString, QString> VM_CredentialEditor::RowTagParts(const QString &rowTag)
+{
+    const qsizetype at = rowTag.indexOf(RecordSeparator);
+    if (at < 0)
+        return {rowTag, QString()};
+    return {rowTag.left(at), rowTag.mid(at + 1)};
+}
+
+QString VM_CredentialEditor::BareValue(const QString &part)
+{
+    // Values enter options through the shell-safe quoting, whose exact inverse is the splitter.
+    const QString value = part.mid(4);
+    const std::optional<QStringList> words = CommandLine::Split(value);
+    if (words && words->size() == 1)
+        return words->first();
+    return value;
+}
+
+QPair<QString, QString> VM_CredentialEditor::GuestLoginFields(const QString &option)
+{
+    if (option.isEmpty())
+        return {};
+    const qsizetype at = option.indexOf(UnitSeparator);
+    if (at < 0)
+        return {BareValue(option), QString()};
+    return {BareValue(option.left(at)), BareValue(option.mid(at + 1))};
+}
+
+void VM_CredentialEditor::EditGuestLogins()
+{
+    Edit(true);
+}
+
+void VM_CredentialEditor::EditEncryptionPasswords()
+{
+    Edit(false);
+}
+
+void VM_CredentialEditor::Edit(bool guestLogins)
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+    if (list->SelCount() == 0) {
+        app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."), false);
+        return;
+    }
+    bool reuse = list->SelCount() > 1;
+    app->Parameters_String.clear();
+
+    for (int row = 0; row < list->ListCount(); ++row) {
+        if (!list->Selected(row))
+            continue;
+        // An empty answer (no encryption password) is never handed on without a dialog.
+        if (!reuse || app->Parameters_String.isEmpty()) {
+            app->Command_String = list->Cell(row, 1);
+            const auto [encryption, guestLogin] = RowTagParts(list->RowTag(row).toString());
+            Parameter_Sheet *dialog = nullptr;
+            if (guestLogins) {
+                LoginPassword_Window *window = LoginPassword_Window::Instance();
+                const auto [login, password] = GuestLoginFields(guestLogin);
+                window->My_TextField.at(0)->setText(login);
+                window->My_TextField.at(1)->setText(password);
+                dialog = window;
+            } else {
+                Password_Window *window = Password_Window::Instance();
+                window->My_TextField.at(0)->setText(encryption.isEmpty() ? QString() : BareValue(encryption));
+                dialog = window;
+            }
+            My_Window->ShowWindow(dialog);
+            if (app->Action_Integer != 0)
+                return;
+            if (reuse)
+                reuse = app->MessageBoxQuestion(
+                    guestLogins
+                        ? QStringLiteral("Use the same Guest Login and Password for all the selected Virtual Machines?")
+                        : QStringLiteral("Use the same Password for all the selected Virtual Machines?"),
+                    false);
+        }
+        const auto [encryption, guestLogin] = RowTagParts(list->RowTag(row).toString());
+        list->SetRowTag(row, guestLogins ? encryption + RecordSeparator + app->Parameters_String
+                                         : app->Parameters_String + RecordSeparator + guestLogin);
+    }
+}

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QPair>
+#include <QString>
+
 class Brastonwick_Window;
 
-// Editing the guest logins and encryption passwords of the selected virtual machines.
+// Editing the guest logins and encryption passwords of the selected virtual machines: one dialog
+// per selected row, top down, each prefilled from the row's stored option, or, when the user
+// agrees, one answer for all the remaining selected rows. Cancel ends the edit; rows already done
+// keep their new options.
 class VM_CredentialEditor
 {
 public:
@@ -11,6 +17,17 @@ public:
     void EditGuestLogins();
     void EditEncryptionPasswords();
 
+    // A row tag's two parts: the encryption option and the guest login option (a missing part
+    // reads as empty).
+    static QPair<QString, QString> RowTagParts(const QString &rowTag);
+    // What the user entered for an option part ("-gu ...", "-gp ...", "-vp ..."): the part
+    // without its option word, with the quoting undone.
+    static QString BareValue(const QString &part);
+    // The login and the password of a guest login option, as the dialog shows them.
+    static QPair<QString, QString> GuestLoginFields(const QString &option);
+
 private:
+    void Edit(bool guestLogins);
+
     Brastonwick_Window *My_Window;
 };
