@@ -1,17 +1,103 @@
 #include "log/Log_Viewer.h"
 
+#include "app/Brastonwick_Application.h"
+#include "app/Configuration_Database.h"
+#include "execution/Brastonwick_Shell.h"
+#include "log/CommandText_Mask.h"
+#include "log/Log_Entry.h"
+#include "log/Result_Toolbar.h"
+#include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace {
+// The command runner, when vmrun was found.
+const Brastonwick_Shell *Runner()
+{
+    return App()->vmRun_String.isEmpty() ? nullptr : App()->My_BrastonwickShell;
+}
+} // namespace
 
 Log_Viewer::Log_Viewer(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
 
+// ---- Opening and restoring ------------------------------------------------------------------
+
 void Log_Viewer::Open()
 {
-    My_Window->Log_Listbox->SetColumnCount(7);
+    ListBox *list = My_Window->Log_Listbox;
+    list->SetColumnCount(Log_Entry::ColumnCount);
+    const QStringList headings = Log_Entry::Headings();
+    for (int column = 0; column < headings.size(); ++column)
+        list->SetHeading(column, headings.at(column));
+    list->SortByColumn(Log_Entry::BuiltColumn, Qt::AscendingOrder);
+
+    if (App()->Shift_Boolean)
+        return;
+    Restore();
 }
 
-bool Log_Viewer::CellTextPaint(QPainter *, int, int, const QRect &, CellTextStyle &) { return false; }
-bool Log_Viewer::CellBackgroundPaint(QPainter *, int, int, const QRect &) { return false; }
+void Log_Viewer::Restore()
+{
+    // Nothing saved, or a file that does not open (the main window reports that one): the log
+    // starts empty.
+    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+    if (!db)
+        return;
+
+    ListBox *list = My_Window->Log_Listbox;
+    db->Select(QStringLiteral("Select * From Log Order By Row"), [list](const DatabaseRow &r) {
+        const Log_Entry::Row row = Log_Entry::FromRecord({r.Text("Built"), r.Text("Executed"),
+                                                          r.Text("Completed"), r.Text("Command"),
+                                                          r.Text("VM"), r.Text("Path"),
+                                                          r.Text("Host"), r.Text("Result")});
+        const int index = list->AddRow(row.Cells);
+        list->SetCellTag(index, Log_Entry::BuiltColumn, index);
+        list->SetCellTag(index, Log_Entry::CommandColumn, row.CommandText);
+        list->SetCellHelpTag(index, Log_Entry::VirtualMachineColumn, row.HelpTags[0]);
+        list->SetCellHelpTag(index, Log_Entry::PathColumn, row.HelpTags[1]);
+        list->SetCellHelpTag(index, Log_Entry::RemoteHostColumn, row.HelpTags[2]);
+        list->SetRowTag(index, row.ResultText);
+    });
+    if (list->ListCount() > 0)
+        ScrollToRow(list->LastIndex());
+    db->Close();
+}
+
+void Log_Viewer::ScrollToRow(int row)
+{
+    ListBox *list = My_Window->Log_Listbox;
+    const int rowHeight = list->RowHeight();
+    const int visible = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
+    list->SetScrollPosition(std::max(0, row - visible + 1));
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+bool Log_Viewer::CellTextPaint(QPainter *, int row, int column, const QRect &, CellTextStyle &style)
+{
+    if (column == Log_Entry::CompletedColumn &&
+        Log_Entry::IsFailed(My_Window->Log_Listbox->RowTag(row).toString())) {
+        style.Color = QColor(192, 0, 0);
+        style.Bold = true;
+    }
+    return false;
+}
+
+bool Log_Viewer::CellBackgroundPaint(QPainter *g, int row, int, const QRect &cell)
+{
+    if (row % 2 == 1)
+        g->fillRect(cell, QColor(239, 239, 239));
+    return false;
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
 void Log_Viewer::DoubleClick() { View(true); }
 
 bool Log_Viewer::KeyDown(const QString &key)
@@ -23,15 +109,115 @@ bool Log_Viewer::KeyDown(const QString &key)
     return false;
 }
 
-void Log_Viewer::Change() {}
-void Log_Viewer::View(bool) {}
-void Log_Viewer::Delete() {}
+void Log_Viewer::Change()
+{
+    const Result_Window *result = Result_Window::Existing();
+    if (result && result->isVisible())
+        View(false);
+}
+
+// ---- Showing an entry ------------------------------------------------------------------------
+
+void Log_Viewer::View(bool show)
+{
+    ListBox *list = My_Window->Log_Listbox;
+    const int row = list->ListIndex();
+    if (show && row < 0) {
+        App()->MessageBox(QStringLiteral("Please select a Log Entry."), false);
+        return;
+    }
+
+    Result_Window *result = Result_Window::Instance();
+    if (!show || !result->isVisible()) {
+        if (row >= 0) {
+            const QString commandText = list->CellTag(row, Log_Entry::CommandColumn).toString();
+            const int id = list->CellTag(row, Log_Entry::BuiltColumn).toInt();
+            const int last = list->ListCount() - 1;
+
+            result->setWindowTitle(QStringLiteral("Brastonwick - ") +
+                                   list->Cell(row, Log_Entry::CommandColumn));
+            result->SetToolButtonEnabled(QStringLiteral("First"), row != 0);
+            result->SetToolButtonEnabled(QStringLiteral("Previous"), row != 0);
+            result->SetToolButtonEnabled(QStringLiteral("Next"), row != last);
+            result->SetToolButtonEnabled(QStringLiteral("Last"), row != last);
+            result->SetToolButtonEnabled(QStringLiteral("Copy"), true);
+
+            // Executable only by this run's tools, and only by the runner.
+            const Brastonwick_Shell *runner = Runner();
+            const QString &vmRun = App()->vmRun_String;
+            const QString &vDiskManager = My_Window->vDiskManager_String;
+            const bool tool = runner && ((!vmRun.isEmpty() && commandText.contains(vmRun)) ||
+                                         (!vDiskManager.isEmpty() && commandText.contains(vDiskManager)));
+            bool execute = false, cancel = false;
+            if (tool) {
+                const bool queued = runner->Id_Integer.contains(id);
+                execute = !queued;
+                cancel = queued && runner->Id_Integer.first() == id;
+            }
+            result->SetToolButtonEnabled(QStringLiteral("Execute"), execute);
+            result->SetToolButtonEnabled(QStringLiteral("Cancel"), cancel);
+
+            result->Command_TextArea->setPlainText(CommandText_Mask::Lines(commandText));
+            result->Result_TextArea->setPlainText(list->RowTag(row).toString());
+        } else {
+            result->setWindowTitle(QStringLiteral("Brastonwick"));
+            Result_Toolbar *toolbar = result->My_Toolbar;
+            for (int position = 0; position < toolbar->Count(); ++position)
+                if (toolbar->ItemStyle(position) == Result_Toolbar::PushButton)
+                    toolbar->Item(position)->setEnabled(false);
+            result->Command_TextArea->clear();
+            result->Result_TextArea->clear();
+        }
+    }
+
+    if (show) {
+        result->show();
+        result->raise();
+        result->activateWindow();
+    }
+}
+
+// ---- Deleting entries ------------------------------------------------------------------------
+
+bool Log_Viewer::QueueHoldsEntries() const
+{
+    const Brastonwick_Shell *runner = Runner();
+    return runner && !runner->Id_Integer.isEmpty();
+}
+
+void Log_Viewer::Delete()
+{
+    // Rows of waiting or executing entries must stay: the runner writes into them.
+    if (QueueHoldsEntries())
+        return;
+    ListBox *list = My_Window->Log_Listbox;
+    if (list->SelCount() == 0) {
+        App()->MessageBox(QStringLiteral("Please select one or more Log entries."), false);
+        return;
+    }
+    if (!App()->MessageBoxQuestion(QStringLiteral("Delete the selected Log entries?"), false))
+        return;
+
+    if (Result_Window *result = Result_Window::Existing())
+        result->hide();
+
+    if (list->SelCount() == list->ListCount()) {
+        list->DeleteAllRows();
+        My_Window->SetToolButtonEnabled(QStringLiteral("View"), false);
+        return;
+    }
+    for (int row = list->ListCount() - 1; row >= 0; --row)
+        if (list->Selected(row))
+            list->RemoveRow(row);
+}
+
+// ---- Log entry ids ---------------------------------------------------------------------------
 
 int Log_Viewer::LogListIndex(int id) const
 {
     const ListBox *list = My_Window->Log_Listbox;
     const auto holds = [list, id](int row) {
-        const QVariant tag = list->CellTag(row, 0);
+        const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
         return tag.isValid() && tag.toInt() == id;
     };
     const int selected = list->ListIndex();
@@ -41,4 +227,16 @@ int Log_Viewer::LogListIndex(int id) const
         if (holds(row))
             return row;
     return -1;
+}
+
+int Log_Viewer::NextLogEntryId() const
+{
+    const ListBox *list = My_Window->Log_Listbox;
+    int next = 0;
+    for (int row = 0; row < list->ListCount(); ++row) {
+        const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
+        if (tag.isValid())
+            next = std::max(next, tag.toInt() + 1);
+    }
+    return next;
 }

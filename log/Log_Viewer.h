@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 class Brastonwick_Window;
 class QPainter;
 struct CellTextStyle;
 
-// The log behind the main window's Log_Listbox: its rows, their drawing, deleting, and showing
-// an entry in the result window.
+// The log behind the main window's Log_Listbox: its rows (one log entry each, laid out as
+// Log_Entry tells), their restore when the window opens, their drawing and deletion, and the
+// showing of the selected entry in the result window.
 class Log_Viewer : public QObject
 {
     Q_OBJECT
@@ -15,19 +17,31 @@ class Log_Viewer : public QObject
 public:
     explicit Log_Viewer(Brastonwick_Window *window);
 
+    // The list's handlers.
     void Open();
     bool CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style);
     bool CellBackgroundPaint(QPainter *g, int row, int column, const QRect &cell);
     void DoubleClick();
     bool KeyDown(const QString &key);
     void Change();
+
+    // Fills the result window from the selected row and, with show, shows it.
     void View(bool show);
+    // Deletes the selected entries after asking; never while entries wait or execute.
     void Delete();
 
     // The row that holds a log entry id: the selected row when it matches, else the rows from
     // the last up; -1 when no row holds it.
     int LogListIndex(int id) const;
+    // The id for an entry about to be appended: one more than the largest id in the log, 0 for
+    // an empty log.
+    int NextLogEntryId() const;
+    // Scrolls so that the row is the list's bottom visible row.
+    void ScrollToRow(int row);
 
 private:
+    void Restore();
+    bool QueueHoldsEntries() const;
+
     Brastonwick_Window *My_Window;
 };

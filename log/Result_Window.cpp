@@ -1,21 +1,47 @@
 #include "log/Result_Window.h"
 
 #include "app/Brastonwick_Application.h"
+#include "app/Configuration_Database.h"
+#include "log/CommandText_Mask.h"
+#include "log/Log_Entry.h"
+#include "log/Result_MenuBar.h"
+#include "log/Result_Toolbar.h"
+#include "main_window/Brastonwick_Window.h"
+#include "main_window/FrameFitting.h"
+#include "platform/Database.h"
+#include "platform/ListBox.h"
+#include "platform/RectangleControl.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QToolBar>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 QPointer<Result_Window> theWindow;
+
+ListBox *LogList()
+{
+    Brastonwick_Window *window = Brastonwick_Window::Existing();
+    return window ? window->Log_Listbox : nullptr;
 }
+} // namespace
 
 Result_Window::Result_Window(QWidget *parent) : QMainWindow(parent)
 {
-    Command_TextArea = new QPlainTextEdit(this);
-    Result_TextArea = new QPlainTextEdit(this);
-    My_Toolbar = addToolBar(QStringLiteral("Result"));
+    Layout();
+    CreateControls();
+}
+
+Result_Window::~Result_Window()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
 }
 
 Result_Window *Result_Window::Instance()
@@ -29,14 +55,283 @@ Result_Window *Result_Window::Instance()
 
 Result_Window *Result_Window::Existing() { return theWindow; }
 
-void Result_Window::Event_Open() {}
+void Result_Window::Layout()
+{
+    setObjectName(QStringLiteral("Result_Window"));
+    setWindowTitle(QStringLiteral("Brastonwick"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Content = new QWidget(this);
+    Content->setObjectName(QStringLiteral("Content"));
+    Content->setMinimumSize(DesignedWidth, DesignedHeight);
+    Content->resize(DesignedWidth, DesignedHeight);
+    setCentralWidget(Content);
+    Content->installEventFilter(this);
+}
+
+void Result_Window::CreateControls()
+{
+    _CreateControls0();
+    My_Toolbar_Open();
+    Y_Rectangle_Open();
+
+    // The designed size is the smallest and, until the window opens, the largest.
+    const QSize designed = minimumSizeHint().expandedTo(QSize(DesignedWidth, DesignedHeight));
+    setMinimumSize(designed);
+    setMaximumSize(designed);
+    resize(designed);
+}
+
+void Result_Window::_CreateControls0()
+{
+    const auto textArea = [this](const char *name) {
+        auto *area = new QPlainTextEdit(Content);
+        area->setObjectName(QString::fromLatin1(name));
+        area->setReadOnly(true);
+        area->setTabChangesFocus(true);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setFocusPolicy(Qt::StrongFocus);
+        area->setAttribute(Qt::WA_MacShowFocusRect, false);
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        area->setPalette(palette);
+        return area;
+    };
+
+    Command_TextArea = textArea("Command_TextArea");
+    Command_TextArea->setGeometry(0, 0, DesignedWidth, 132);
+
+    My_Toolbar = new Result_Toolbar(this);
+    addToolBar(Qt::TopToolBarArea, My_Toolbar);
+    connect(My_Toolbar, &Result_Toolbar::Action, this, &Result_Window::My_Toolbar_Action);
+
+    Y_Rectangle = new RectangleControl(Content);
+    Y_Rectangle->setObjectName(QStringLiteral("Y_Rectangle"));
+    Y_Rectangle->setGeometry(0, 132, DesignedWidth, 4);
+    Y_Rectangle->MouseDown = [this](int x, int y) { return Y_Rectangle_MouseDown(x, y); };
+    Y_Rectangle->MouseDrag = [this](int x, int y) { Y_Rectangle_MouseDrag(x, y); };
+
+    Result_TextArea = textArea("Result_TextArea");
+    Result_TextArea->setGeometry(0, 136, DesignedWidth, 264);
+
+    setTabOrder(Command_TextArea, Result_TextArea);
+
+    My_MenuBar = new Result_MenuBar(My_Toolbar, this);
+    setMenuBar(My_MenuBar);
+}
+
+// The text areas and the splitter span the width; the command text reaches down to the splitter,
+// the result text from below it to the bottom. The splitter keeps its distance from the top.
+// Laid out from the area's size itself, so that a frame set while the window is hidden holds too.
+void Result_Window::ArrangeControls()
+{
+    const int width = Content->width();
+    const int top = Y_Rectangle->y();
+    const int below = top + Y_Rectangle->height();
+    Command_TextArea->setGeometry(0, 0, width, top);
+    Y_Rectangle->setGeometry(0, top, width, Y_Rectangle->height());
+    Result_TextArea->setGeometry(0, below, width, Content->height() - below);
+}
+
+bool Result_Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Content && event->type() == QEvent::Resize)
+        ArrangeControls();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Toolbar buttons by caption ------------------------------------------------------------
+
+QAction *Result_Window::ToolButton(const QString &caption) const
+{
+    for (auto it = ToolButton_Dictionary.cbegin(); it != ToolButton_Dictionary.cend(); ++it)
+        if (it.key().compare(caption, Qt::CaseInsensitive) == 0)
+            return My_Toolbar->Item(it.value());
+    return nullptr;
+}
+
+bool Result_Window::ToolButtonEnabled(const QString &caption) const
+{
+    QAction *button = ToolButton(caption);
+    return button && button->isEnabled();
+}
+
+void Result_Window::SetToolButtonEnabled(const QString &caption, bool enabled)
+{
+    if (QAction *button = ToolButton(caption))
+        button->setEnabled(enabled);
+}
+
+// ---- Control event handlers ----------------------------------------------------------------
+
+void Result_Window::My_Toolbar_Open()
+{
+    ToolButton_Dictionary.clear();
+    for (int position = 0; position < My_Toolbar->Count(); ++position) {
+        if (My_Toolbar->ItemStyle(position) == Result_Toolbar::FlexibleSpace)
+            continue;
+        ToolButton_Dictionary.insert(My_Toolbar->Caption(position), position);
+    }
+}
+
+void Result_Window::My_Toolbar_Action(int position)
+{
+    const QString caption = My_Toolbar->Caption(position);
+    const auto is = [&caption](const char *text) {
+        return caption.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    };
+    if (is("First"))
+        LogFirst();
+    else if (is("Previous"))
+        LogPrevious();
+    else if (is("Next"))
+        LogNext();
+    else if (is("Last"))
+        LogLast();
+    else if (is("Copy"))
+        Copy();
+    else if (is("Execute"))
+        Execute();
+    else if (is("Cancel"))
+        Cancel();
+}
+
+void Result_Window::Y_Rectangle_Open()
+{
+    Y_Rectangle->SetFillColor(palette().color(QPalette::Window));
+    Y_Rectangle->setCursor(Qt::SplitVCursor);
+}
+
+bool Result_Window::Y_Rectangle_MouseDown(int, int y)
+{
+    Drag_Integer = y;
+    return true;
+}
+
+void Result_Window::Y_Rectangle_MouseDrag(int, int y)
+{
+    const int d = std::abs(y - Drag_Integer);
+    if (y < Drag_Integer) {
+        if (Y_Rectangle->y() - d > 0) {
+            Command_TextArea->resize(Command_TextArea->width(), Command_TextArea->height() - d);
+            Y_Rectangle->move(Y_Rectangle->x(), Y_Rectangle->y() - d);
+            Result_TextArea->setGeometry(Result_TextArea->x(), Result_TextArea->y() - d,
+                                         Result_TextArea->width(), Result_TextArea->height() + d);
+        }
+    } else if (Y_Rectangle->y() + d < Content->height() - Y_Rectangle->height()) {
+        Result_TextArea->setGeometry(Result_TextArea->x(), Result_TextArea->y() + d,
+                                     Result_TextArea->width(), Result_TextArea->height() - d);
+        Y_Rectangle->move(Y_Rectangle->x(), Y_Rectangle->y() + d);
+        Command_TextArea->resize(Command_TextArea->width(), Command_TextArea->height() + d);
+    }
+}
+
+// ---- The window's opening and closing ------------------------------------------------------
+
+void Result_Window::Event_Open()
+{
+    const QList<ScreenArea> screens = FrameFitting::Screens();
+
+    // The largest size grows to the screens the window may be on.
+    setMaximumSize(FrameFitting::MaximumSize(maximumSize(), screens));
+
+    // Twice as wide as high, centred on the first screen, when that fits.
+    if (!screens.isEmpty()) {
+        const QRect g = geometry();
+        const WindowFrame fitted =
+            FrameFitting::OpeningFrame({g.x(), g.y(), g.width(), g.height()}, screens.first());
+        setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+    }
+
+    RestoreFrame(screens);
+}
+
+void Result_Window::RestoreFrame(const QList<ScreenArea> &screens)
+{
+    if (App()->Shift_Boolean)
+        return;
+    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+    if (!db)
+        return;
+    std::optional<WindowFrame> saved;
+    db->Select(QStringLiteral("Select * From Window Where Name = 'Result'"),
+               [&saved](const DatabaseRow &row) {
+                   if (saved)
+                       return;
+                   saved = WindowFrame{int(row.Integer("Left")), int(row.Integer("Top")),
+                                       int(row.Integer("Width")), int(row.Integer("Height"))};
+               });
+    db->Close();
+    if (!saved)
+        return;
+
+    if (FrameFitting::IsFullScreenMarker(*saved)) {
+        // Still hidden: the window comes up in full screen when it is first shown.
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    if (FrameFitting::ScreenForSavedFrame(*saved, screens) >= 0)
+        setGeometry(saved->Left, saved->Top, saved->Width, saved->Height);
+}
 
 void Result_Window::closeEvent(QCloseEvent *event)
 {
-    if (!App()->Quiting_Boolean) {
+    if (!App()->Quiting_Boolean && !App()->QuitRequested()) {
         hide();
         event->ignore();
         return;
     }
     event->accept();
 }
+
+// ---- Navigation, Copy, Execute and Cancel --------------------------------------------------
+
+void Result_Window::LogFirst()
+{
+    ListBox *list = LogList();
+    if (list && list->ListCount() > 0)
+        list->SetListIndex(0);
+}
+
+void Result_Window::LogPrevious()
+{
+    ListBox *list = LogList();
+    if (!list)
+        return;
+    const int row = list->ListIndex();
+    if (row > 0)
+        list->SetListIndex(row - 1);
+}
+
+void Result_Window::LogNext()
+{
+    ListBox *list = LogList();
+    if (!list)
+        return;
+    const int row = list->ListIndex();
+    if (row >= 0 && row < list->ListCount() - 1)
+        list->SetListIndex(row + 1);
+}
+
+void Result_Window::LogLast()
+{
+    ListBox *list = LogList();
+    if (list && list->ListCount() > 0)
+        list->SetListIndex(list->ListCount() - 1);
+}
+
+void Result_Window::Copy()
+{
+    ListBox *list = LogList();
+    const int row = list ? list->ListIndex() : -1;
+    if (row < 0)
+        return;
+    const QString commandText = list->CellTag(row, Log_Entry::CommandColumn).toString();
+    QGuiApplication::clipboard()->setText(CommandText_Mask::Lines(commandText));
+}
+
+void Result_Window::Execute() {}
+
+void Result_Window::Cancel() {}

@@ -1,29 +1,80 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <QString>
 
+class QAction;
 class QPlainTextEdit;
-class QToolBar;
+class RectangleControl;
+class Result_MenuBar;
+class Result_Toolbar;
+struct ScreenArea;
 
-// The result window: one hidden instance that shows one log entry at a time.
+// The result window: one instance for the run, made hidden on first use, that shows one log
+// entry at a time (the command text above a splitter, the result text below it, the command's
+// caption in the title). Its close box hides it; it closes only when the application quits.
+// It never fills itself: the log's View does, and while it is visible it follows the log list's
+// selection.
 class Result_Window : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    static constexpr int DesignedWidth = 600;
+    static constexpr int DesignedHeight = 400;
+
     // The one result window, made hidden (its opening runs then) when none exists.
     static Result_Window *Instance();
     static Result_Window *Existing();
+    ~Result_Window() override;
 
+    // The controls.
     QPlainTextEdit *Command_TextArea = nullptr;
+    Result_Toolbar *My_Toolbar = nullptr;
+    RectangleControl *Y_Rectangle = nullptr;
     QPlainTextEdit *Result_TextArea = nullptr;
-    QToolBar *My_Toolbar = nullptr;
+    Result_MenuBar *My_MenuBar = nullptr;
+    QWidget *Content = nullptr;                 // the area below the toolbar holding the controls
 
+    // Fields.
+    QHash<QString, int> ToolButton_Dictionary;  // caption -> position in My_Toolbar
+    int Drag_Integer = 0;
+
+    // Toolbar buttons by caption.
+    QAction *ToolButton(const QString &caption) const;
+    bool ToolButtonEnabled(const QString &caption) const;
+    void SetToolButtonEnabled(const QString &caption, bool enabled);
+
+    // Control event handlers.
+    void My_Toolbar_Open();
+    void My_Toolbar_Action(int position);
+    void Y_Rectangle_Open();
+    bool Y_Rectangle_MouseDown(int x, int y);
+    void Y_Rectangle_MouseDrag(int x, int y);
+
+    // The window's opening: size limits, width and the saved frame.
     void Event_Open();
+
+    // Operations of the toolbar and the menus.
+    void LogFirst();
+    void LogPrevious();
+    void LogNext();
+    void LogLast();
+    void Copy();
+    void Execute();
+    void Cancel();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit Result_Window(QWidget *parent = nullptr);
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void RestoreFrame(const QList<ScreenArea> &screens);
+    void ArrangeControls();
 };

@@ -1,0 +1,43 @@
+#include "log/Log_Entry.h"
+
+QStringList Log_Entry::Headings()
+{
+    return {QStringLiteral("Built"),  QStringLiteral("Executed"),        QStringLiteral("Completed"),
+            QStringLiteral("Command"), QStringLiteral("Virtual Machine"), QStringLiteral("Path"),
+            QStringLiteral("Remote Host")};
+}
+
+QString Log_Entry::Field(const QString &text, QChar separator, int number)
+{
+    const qsizetype first = text.indexOf(separator);
+    if (number == 1)
+        return first < 0 ? text : text.left(first);
+    if (first < 0)
+        return {};
+    const qsizetype second = text.indexOf(separator, first + 1);
+    return second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1);
+}
+
+bool Log_Entry::IsFailed(const QString &resultText)
+{
+    return resultText.contains(QLatin1String("ErrorCode:")) ||
+           resultText.contains(QLatin1String("Error:"));
+}
+
+Log_Entry::Row Log_Entry::FromRecord(const Record &record)
+{
+    Row row;
+    row.Cells = {record.Built,
+                 record.Executed,
+                 record.Completed,
+                 Field(record.Command, RecordSeparator, 1),
+                 Field(record.VM, UnitSeparator, 1),
+                 Field(record.Path, UnitSeparator, 1),
+                 Field(record.Host, UnitSeparator, 1)};
+    row.CommandText = Field(record.Command, RecordSeparator, 2);
+    row.HelpTags[0] = Field(record.VM, UnitSeparator, 2);
+    row.HelpTags[1] = Field(record.Path, UnitSeparator, 2);
+    row.HelpTags[2] = Field(record.Host, UnitSeparator, 2);
+    row.ResultText = record.Result;
+    return row;
+}
