@@ -1,20 +1,178 @@
 #include "inventory/Inventory.h"
 
-#include "main_window/Brastonwick_Window.h"
+#include "app/Brastonwick_Application.h"
+#include "app/Configuration_Database.h"
+#include "execution/List_Shell.h"
+#include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_CredentialEditor.h"
+#include "inventory/VM_Item.h"
+#include "inventory/VM_Scanner.h"
+#include "main_window/Brastonwick_Window.h"
+#include "platform/Choosers.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStandardPaths>
+
+namespace {
+const QChar RecordSeparator(30);
+const QColor RunningColor(0, 192, 0);
+const QColor NotFoundColor(192, 0, 0);
+
+// What the file chooser offers: the three kinds of virtual machine items. A bundle is a plain
+// folder here, so the chooser lets the user pick the configuration file inside it.
+const QStringList VirtualMachine_FileType = {
+    QStringLiteral("Virtual Machine (*.vmx *.vmtm *.vmwarevm *.VMX *.VMTM *.VMWAREVM)")};
+
+QString NativeAbsolute(const QString &path)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    return QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath()));
+}
+} // namespace
 
 Inventory::Inventory(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
 
+// ---- Opening -------------------------------------------------------------------------------
+
 void Inventory::Open()
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+
+    SetUpColumns();
+    PressHeading(3);
+
+    QString folder;
+    const bool subfolders = FindDefaultFolder(&folder);
+    My_Window->VMs_FolderItem = folder;
+    app->VMsPath_String = folder;
+
+    if (!app->Shift_Boolean)
+        Restore();
+
+    if (list->ListCount() == 0) {
+        AddVMs(folder, subfolders);
+        if (list->ListCount() > 0) {
+            PressHeading(1);
+            PressHeading(2);
+            PressHeading(3);
+        }
+    }
+
+    list->SetAcceptFileDrops(true);
+}
+
+void Inventory::SetUpColumns()
 {
     ListBox *list = My_Window->VM_Listbox;
     list->SetColumnCount(4);
+    QHeaderView *header = list->header();
+    const int markWidth = list->HeaderHeight();
+    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), markWidth));
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->setColumnWidth(0, markWidth);
+    // Columns 1 to 3 share the rest; the last one takes what is left over.
+    const int share = qMax(0, (list->contentsRect().width() - markWidth) / 3);
+    list->setColumnWidth(1, share);
+    list->setColumnWidth(2, share);
+
+    list->SetHeading(0, QStringLiteral(" "));
+    list->SetHeading(1, QStringLiteral("Virtual Machine"));
+    list->SetHeading(2, QStringLiteral("Path"));
+    list->SetHeading(3, QStringLiteral("Remote Host"));
 }
 
-void Inventory::DropObject(const QStringList &) {}
+void Inventory::PressHeading(int column)
+{
+    ListBox *list = My_Window->VM_Listbox;
+    const Qt::SortOrder order =
+        list->SortedColumn() == column && list->ColumnSortDirection() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+    list->SortByColumn(column, order);
+}
 
-bool Inventory::CellTextPaint(QPainter *, int, int, const QRect &, CellTextStyle &) { return false; }
+bool Inventory::FindDefaultFolder(QString *folder)
+{
+    Brastonwick_Application *app = App();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo::exists(documents)) {
+        app->DocumentsHomePath_String = QDir::toNativeSeparators(documents);
+        for (const QString &name : {QStringLiteral("Virtual Machines"), QStringLiteral("My Virtual Machines")}) {
+            const QString candidate = documents + QLatin1Char('/') + name;
+            if (QFileInfo::exists(candidate)) {
+                *folder = QDir::toNativeSeparators(candidate);
+                return true;
+            }
+        }
+        *folder = app->DocumentsHomePath_String;
+        return false;
+    }
+#ifdef Q_OS_MACOS
+    // The folder that holds the application bundle (Brastonwick.app/Contents/MacOS/brastonwick).
+    QDir above(QCoreApplication::applicationDirPath());
+    above.cdUp();
+    above.cdUp();
+    above.cdUp();
+    const QString fallback = above.absolutePath();
+#else
+    // Without a bundle the user's home folder stands in for the documents folder.
+    const QString fallback = QDir::homePath();
+#endif
+    app->DocumentsHomePath_String = QDir::toNativeSeparators(fallback);
+    *folder = app->DocumentsHomePath_String;
+    return false;
+}
+
+void Inventory::Restore()
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+    if (!db)
+        return;
+    db->Select(QStringLiteral("Select * From Host"), [app](const DatabaseRow &record) {
+        app->Host_Dictionary.SetValue(record.Text("Host"), record.Text("Connection"));
+    });
+    db->Select(QStringLiteral("Select * From VM Order By Row"), [list](const DatabaseRow &record) {
+        const int row = list->AddRow({QString(), record.Text("DisplayName"), record.Text("DisplayPath"),
+                                      record.Text("Host")});
+        list->SetCellTag(row, 1, record.Text("Name"));
+        list->SetCellTag(row, 2, record.Text("Path"));
+        list->SetRowTag(row, record.Text("EncryptionPassword") + RecordSeparator + record.Text("GuestLogin"));
+    });
+    db->Close();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+bool Inventory::CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style)
+{
+    const ListBox *list = My_Window->VM_Listbox;
+    if (column == 0) {
+        if (!list->Cell(row, 0).isEmpty() && g) {
+            const int d = qMin(cell.width(), cell.height()) / 2;
+            const QRect square(cell.left() + (cell.width() - d) / 2, cell.top() + (cell.height() - d) / 2, d, d);
+            g->setRenderHint(QPainter::Antialiasing, true);
+            g->setPen(Qt::NoPen);
+            g->setBrush(RunningColor);
+            g->drawEllipse(square);
+        }
+    } else if (column <= 3 && !list->CellTag(row, 0).toString().isEmpty()) {
+        style.Color = NotFoundColor;
+        style.Bold = true;
+    }
+    return false;
+}
+
+// ---- Guest logins (the credential editor's) ------------------------------------------------
 
 void Inventory::DoubleClick() { EditGuestLogins(); }
 
@@ -27,11 +185,207 @@ bool Inventory::KeyDown(const QString &key)
     return false;
 }
 
-void Inventory::AddVMs(const QString &, bool) {}
-void Inventory::AddVM(const QString &, bool) {}
-void Inventory::AddVirtualMachine() {}
-void Inventory::AddPath() {}
+// ---- Adding --------------------------------------------------------------------------------
+
+void Inventory::AddVMs(const QString &folder, bool recursive)
+{
+    VM_Scanner::Scan(folder, recursive, [this](const QString &item) { AddVM(item, false); });
+}
+
+void Inventory::AddVM(const QString &item, bool verbose)
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+    const QString fullPath = NativeAbsolute(item);
+    const QFileInfo info(QDir::fromNativeSeparators(fullPath));
+    const QString name = info.fileName();
+
+    if (!VM_Item::IsVirtualMachineName(name)) {
+        if (verbose)
+            app->MessageBox(QStringLiteral("'^1' is not a Virtual Machine.").replace(QStringLiteral("^1"), name));
+        return;
+    }
+    if (verbose)
+        My_Window->VMs_FolderItem = QDir::toNativeSeparators(info.absolutePath());
+
+    const int count = list->ListCount();
+    for (int row = 0; row < count; ++row) {
+        if (list->Cell(row, 3).isEmpty() && VM_Item::SamePath(list->CellTag(row, 2).toString(), fullPath)) {
+            if (verbose)
+                app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
+                                    .replace(QStringLiteral("^1"), list->Cell(row, 1)));
+            return;
+        }
+    }
+
+    const QString shown = VM_Item::ShownName(
+        VM_Item::BaseName(name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
+    const int row = list->AddRow({QString(), shown, VM_Item::DisplayPath(fullPath, QDir::homePath())});
+    list->SetCellTag(row, 1, name);
+    list->SetCellTag(row, 2, fullPath);
+    ScrollToRow(row);
+}
+
+void Inventory::ScrollToRow(int row)
+{
+    ListBox *list = My_Window->VM_Listbox;
+    const int rowHeight = list->RowHeight();
+    const int fit = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
+    list->SetScrollPosition(qMax(0, row - fit + 1));
+}
+
+void Inventory::DropObject(const QStringList &paths)
+{
+    ListBox *list = My_Window->VM_Listbox;
+    if (paths.isEmpty() || !My_Window->ToolButtonEnabled(QStringLiteral("Add")))
+        return;
+    const int before = list->ListCount();
+    for (const QString &path : paths) {
+        const QFileInfo info(QDir::fromNativeSeparators(path));
+        if (info.isDir() && !VM_Item::IsBundleName(info.fileName()))
+            AddVMs(path, true);
+        else
+            AddVM(path, false);
+    }
+    const int added = list->ListCount() - before;
+    ReportCount(added);
+    if (added > 0)
+        AfterAdding();
+}
+
+void Inventory::AddVirtualMachine()
+{
+    ListBox *list = My_Window->VM_Listbox;
+    const QString start = App()->IsPath(My_Window->VMs_FolderItem) ? My_Window->VMs_FolderItem : QString();
+    const QString item = Choosers::ChooseFile(QStringLiteral("Brastonwick"), start, VirtualMachine_FileType);
+    if (item.isEmpty())
+        return;
+    const int before = list->ListCount();
+    AddVM(item, true);
+    if (list->ListCount() > before) {
+        App()->MessageBox(QStringLiteral("1 new Virtual Machine was added."));
+        AfterAdding();
+    }
+}
+
+void Inventory::AddPath()
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+    const QString folder = app->GetPath(My_Window->VMs_FolderItem);
+    if (folder.isEmpty())
+        return;
+    const int before = list->ListCount();
+    const bool recursive = app->MessageBoxQuestion(QStringLiteral("Include subdirectories?"));
+    AddVMs(folder, recursive);
+    const int added = list->ListCount() - before;
+    ReportCount(added);
+    if (added > 0) {
+        My_Window->VMs_FolderItem = folder;
+        AfterAdding();
+    }
+}
+
+void Inventory::ReportCount(int added)
+{
+    if (added == 0)
+        App()->MessageBox(QStringLiteral("No new Virtual Machines were found."));
+    else if (added == 1)
+        App()->MessageBox(QStringLiteral("1 new Virtual Machine was added."));
+    else
+        App()->MessageBox(QStringLiteral("^1 new Virtual Machines were added.")
+                              .replace(QStringLiteral("^1"), QString::number(added)));
+}
+
+void Inventory::AfterAdding()
+{
+    Brastonwick_Application *app = App();
+    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), true);
+    if (!app->vmRun_String.isEmpty() && app->My_ListShell)
+        app->My_ListShell->Run();
+}
+
 void Inventory::AddRemoteHosts() {}
+
 void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
 void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }
-void Inventory::Remove() {}
+
+// ---- Removing ------------------------------------------------------------------------------
+
+void Inventory::Remove()
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+    if (list->SelCount() == 0) {
+        app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."));
+        return;
+    }
+    if (!app->MessageBoxQuestion(QStringLiteral("Remove the selected Virtual Machines from Brastonwick?") +
+                                 QStringLiteral("\n\n") + QStringLiteral("(this does not delete any files)")))
+        return;
+    if (list->SelCount() == list->ListCount())
+        RemoveAllRows();
+    else
+        RemoveSelectedRows();
+}
+
+void Inventory::RemoveAllRows()
+{
+    Brastonwick_Application *app = App();
+    My_Window->VM_Listbox->DeleteAllRows();
+    app->Host_Dictionary.Clear();
+
+    const QString folder = RemoteHost_PasswordFile::FolderPath();
+    if (QFileInfo(folder).isDir()) {
+        const QFileInfoList entries = QDir(folder).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &entry : entries) {
+            if (!DeleteEntry(entry.absoluteFilePath()))
+                app->MessageBox(QStringLiteral("Unable to delete '") + entry.fileName() + QStringLiteral("'."));
+        }
+    }
+
+    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), false);
+}
+
+void Inventory::RemoveSelectedRows()
+{
+    Brastonwick_Application *app = App();
+    ListBox *list = My_Window->VM_Listbox;
+
+    QStringList hosts;
+    for (int row = list->ListCount() - 1; row >= 0; --row) {
+        if (!list->Selected(row))
+            continue;
+        const QString host = list->Cell(row, 3);
+        if (!host.isEmpty() && !hosts.contains(host, Qt::CaseInsensitive))
+            hosts.append(host);
+        list->RemoveRow(row);
+    }
+    list->SetListIndex(-1);
+
+    for (const QString &host : hosts) {
+        bool named = false;
+        const int count = list->ListCount();
+        for (int row = 0; row < count && !named; ++row)
+            named = list->Cell(row, 3).compare(host, Qt::CaseInsensitive) == 0;
+        if (named)
+            continue;
+        app->Host_Dictionary.Remove(host);
+        const QString path = RemoteHost_PasswordFile::Path(host);
+        const QFileInfo file(path);
+        if (path.isEmpty() || !(file.exists() || file.isSymLink()))
+            continue;
+        if (!DeleteEntry(path))
+            app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
+    }
+}
+
+// Deletes a file, a link or an empty folder; a folder that still holds entries stays.
+bool Inventory::DeleteEntry(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir().rmdir(path);
+    return QFile::remove(path);
+}

@@ -9,6 +9,11 @@ struct CellTextStyle;
 
 // The virtual machine inventory behind the main window's VM_Listbox: its rows, and the actions
 // that add, edit and remove them.
+//
+// A row: column 0 the running mark (text " " when set) with the not-found mark as its tag;
+// column 1 the display name with the file name as tag; column 2 the display path with the full
+// path as tag; column 3 the remote host (empty for a local machine); the row tag the encryption
+// option and the guest login option joined by the record separator.
 class Inventory : public QObject
 {
     Q_OBJECT
@@ -32,5 +37,16 @@ public:
     void Remove();
 
 private:
+    void PressHeading(int column);             // sorts as a click on the heading does
+    void SetUpColumns();
+    bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
+    void Restore();
+    void ScrollToRow(int row);
+    void ReportCount(int added);
+    void AfterAdding();
+    void RemoveAllRows();
+    void RemoveSelectedRows();
+    static bool DeleteEntry(const QString &path);
+
     Brastonwick_Window *My_Window;
 };

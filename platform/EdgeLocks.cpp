@@ -3,7 +3,8 @@
 #include <QResizeEvent>
 #include <QWidget>
 
-EdgeLocks::EdgeLocks(QWidget *container) : QObject(container), My_Container(container)
+EdgeLocks::EdgeLocks(QWidget *container)
+    : QObject(container), My_Container(container), Size_Last(container->size())
 {
     container->installEventFilter(this);
 }
@@ -13,10 +14,11 @@ void EdgeLocks::Lock(QWidget *control, int edges) { Edges_Dictionary.insert(cont
 bool EdgeLocks::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == My_Container && event->type() == QEvent::Resize) {
-        auto *resize = static_cast<QResizeEvent *>(event);
-        if (resize->oldSize().isValid()) {
-            const int dw = resize->size().width() - resize->oldSize().width();
-            const int dh = resize->size().height() - resize->oldSize().height();
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        const int dw = size.width() - Size_Last.width();
+        const int dh = size.height() - Size_Last.height();
+        Size_Last = size;
+        if (dw != 0 || dh != 0) {
             for (auto it = Edges_Dictionary.cbegin(); it != Edges_Dictionary.cend(); ++it) {
                 QRect g = it.key()->geometry();
                 const int e = it.value();

@@ -3,13 +3,16 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QWidget;
 
 // Keeps controls at their distances to the edges of their container that they are locked to:
 // locked to both left and right a control stretches, to the right only it moves, otherwise it
 // keeps its place and width (likewise top and bottom). Positions set by other code between
-// resizes (splitters) are kept: each resize applies only the change in the container's size.
+// resizes (splitters) are kept: each resize applies only the change in the container's size
+// since the last one the controls followed (also for resizes made while the container was hidden,
+// whose resize events carry no old size).
 class EdgeLocks : public QObject
 {
     Q_OBJECT
@@ -25,5 +28,6 @@ protected:
 
 private:
     QWidget *My_Container;
+    QSize Size_Last;                            // the container's size the controls fit
     QHash<QWidget *, int> Edges_Dictionary;
 };

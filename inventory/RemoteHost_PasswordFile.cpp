@@ -1,0 +1,95 @@
+#include "inventory/RemoteHost_PasswordFile.h"
+
+#include "app/Brastonwick_Application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr QFileDevice::Permissions OwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool Escaped(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%') ||
+           c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+bool MakeOwnerOnlyFolder(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, OwnerOnlyFolder);
+}
+} // namespace
+
+QString RemoteHost_PasswordFile::FolderPath()
+{
+    return Brastonwick_Application::DataFolderPath() + QStringLiteral("/Remote Host");
+}
+
+QString RemoteHost_PasswordFile::FileName(const QString &host)
+{
+    if (host.isEmpty())
+        return {};
+    QString name;
+    name.reserve(host.size() + 4);
+    for (const QChar c : host) {
+        if (Escaped(c))
+            name += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            name += c;
+    }
+    name += QStringLiteral(".txt");
+    return name;
+}
+
+QString RemoteHost_PasswordFile::Path(const QString &host)
+{
+    const QString name = FileName(host);
+    if (name.isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(FolderPath());
+    const QString path = folder + QLatin1Char('/') + name;
+    // The name holds no separator, but the resolved path is checked all the same.
+    const QFileInfo info(QDir::cleanPath(path));
+    if (info.fileName() != name || QDir::cleanPath(info.absolutePath()) != folder)
+        return {};
+    return QDir::toNativeSeparators(path);
+}
+
+bool RemoteHost_PasswordFile::Write(const QString &host, const QString &password, QString *error)
+{
+    const QString path = Path(host);
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("'%1' cannot name a password file.").arg(host));
+    if (!MakeOwnerOnlyFolder(Brastonwick_Application::DataFolderPath()) ||
+        !MakeOwnerOnlyFolder(FolderPath()))
+        return fail(QStringLiteral("Unable to create '%1'.").arg(FolderPath()));
+
+    // A link is taken away first (a saved file would write through it); the new content goes to
+    // a temporary file in the same folder, 0600 before a byte is written, which then replaces
+    // the old file as a whole.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return fail(QStringLiteral("Unable to replace '%1'.").arg(path));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    file.setPermissions(OwnerOnlyFile);
+    file.write(password.toUtf8());
+    if (!file.commit())
+        return fail(file.errorString());
+    QFile::setPermissions(path, OwnerOnlyFile);
+    return true;
+}
