@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -9,7 +10,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// One row of a query's result, read column by column by name.
+// One row of a query's result, read column by column by name (names compare without regard to
+// letter case, as SQL's do).
 class DatabaseRow
 {
 public:
@@ -36,13 +38,17 @@ public:
 
     // Opens the file with the key (set through sqlite3_key, never pasted into a statement), pins
     // the cipher settings and reads the file once, so that a file with another key or a damaged
-    // file fails here and not at the first real query.
+    // file fails here and not at the first real query. ReadOnly never creates anything;
+    // CreateOrOpen creates a missing file readable and writable by its owner only (0600).
     bool Open(const QString &path, Mode mode, const QByteArray &key);
     void Close();
     bool IsOpen() const { return My_Connection != nullptr; }
     QString LastError() const { return LastError_String; }
 
-    // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?).
+    // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?). A QString
+    // value binds as text (a null QString as empty text, never as NULL), integers as integers,
+    // a QByteArray as a blob and an invalid QVariant as NULL. Rows a statement yields are
+    // skipped. Prepared statements are kept for the life of the connection and reused.
     bool Execute(const QString &sql, const QVariantList &values = {});
     // Runs a query and hands each row to eachRow; false when the query fails.
     bool Select(const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow,
@@ -52,10 +58,18 @@ public:
     bool Commit();
     bool Rollback();
 
+    // The settings every connection pins: SQLCipher 3's page size and key derivation.
+    static constexpr int CipherPageSize = 1024;
+    static constexpr int KdfIterations = 64000;
+
 private:
     sqlite3_stmt *Prepare(const QString &sql, const QVariantList &values);
-    void NoteError();
+    bool Run(const QString &sql, const std::function<void(const DatabaseRow &)> *eachRow,
+             const QVariantList &values);
+    bool PinCipherSettings();
+    void NoteError(const QString &what = QString());
 
     sqlite3 *My_Connection = nullptr;
+    QHash<QString, sqlite3_stmt *> Statement_Cache;
     QString LastError_String;
 };

@@ -1,0 +1,702 @@
+#include "TestMain.h"
+
+#include "app/Configuration_Database.h"
+#include "app/Configuration_Save.h"
+#include "execution/Brastonwick_Shell.h"
+#include "execution/ListRegisteredVM_Shell.h"
+#include "execution/List_Shell.h"
+#include "log/Result_Window.h"
+#include "main_window/Brastonwick_Window.h"
+#include "platform/Alerts.h"
+#include "platform/Choosers.h"
+#include "platform/CommandLine.h"
+#include "platform/Database.h"
+#include "platform/ListBox.h"
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QProcess>
+#include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The quit routine and the configuration save it ends with: what the lists, the host dictionary
+// and the windows hold at the quit is in the encrypted file afterwards, exactly; a save that
+// fails leaves the previous file whole; and the program quits in every case.
+class TestConfigurationSave : public QObject
+{
+    Q_OBJECT
+
+private:
+    const QChar RS{30};
+    const QChar US{31};
+    const QString CannotCreateFile = QStringLiteral(
+        "Unable to create 'Brastonwick.db'.  Restore functionality will not be available.");
+    const QString CannotCreateFolder = QStringLiteral(
+        "Unable to create 'Brastonwick' in the application data folder.  Restore functionality "
+        "will not be available.");
+    const QString CommandsExecuting = QStringLiteral("Commands are still executing.  Quit Brastonwick?");
+    const QString DiscardQuestion = QStringLiteral(
+        "Discard all previously saved Hosts, Virtual Machines, Encryption Passwords, Guest Logins, "
+        "Log Entries, Window positions and sizes, etc. and replace them with the current "
+        "configuration?");
+
+    Brastonwick_Window *Window = nullptr;
+    QString Vmrun;
+    QByteArray DataHome;
+    QList<ChildProcess *> Extra_Shells;
+
+    static QString File() { return Configuration_Database::FilePath(); }
+    static QString Folder() { return Configuration_Database::FolderPath(); }
+
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static mode_t Mode(const QString &path)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return 0;
+        return info.st_mode & 0777;
+    }
+
+    // A line that starts the fake vmrun so that it never answers.
+    QString HangingLine() const { return CommandLine::Quote(Vmrun, false) + QStringLiteral(" list"); }
+
+    void StartHanging(ChildProcess *process)
+    {
+        qputenv("FAKE_VMRUN_HANG", "1");
+        process->Execute(HangingLine());
+        qunsetenv("FAKE_VMRUN_HANG");
+        QVERIFY(process->IsRunning());
+    }
+
+    static void WaitUntilIdle(ChildProcess *process)
+    {
+        if (!process)
+            return;
+        process->Close();
+        QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
+    }
+
+    // Whether another start could take the single-instance lock now.
+    static bool LockIsFree()
+    {
+        QLockFile other(App()->My_Mutex->fileName());
+        if (!other.tryLock(0))
+            return false;
+        other.unlock();
+        return true;
+    }
+
+    // The quit ended: the program is committed to quitting and a new instance can start.
+    void VerifyQuitEnded(bool cancel)
+    {
+        QVERIFY(!cancel);
+        QVERIFY(App()->Quiting_Boolean);
+        QVERIFY(LockIsFree());
+    }
+
+    void ClearLists()
+    {
+        Window->VM_Listbox->DeleteAllRows();
+        Window->Log_Listbox->DeleteAllRows();
+        App()->Host_Dictionary.Clear();
+    }
+
+    int AddVM(const QStringList &cells, const QString &name, const QString &path, const QVariant &rowTag)
+    {
+        ListBox *list = Window->VM_Listbox;
+        const int row = list->AddRow(cells);
+        list->SetCellTag(row, 0, true);                 // the not-found mark: never stored
+        list->SetCellTag(row, 1, name);
+        list->SetCellTag(row, 2, path);
+        if (rowTag.isValid())
+            list->SetRowTag(row, rowTag);
+        return row;
+    }
+
+    int AddLog(const QStringList &cells, const QString &command, const QStringList &helpTags,
+               const QString &result, int id)
+    {
+        ListBox *list = Window->Log_Listbox;
+        const int row = list->AddRow(cells);
+        list->SetCellTag(row, 0, id);
+        list->SetCellTag(row, 3, command);
+        for (int i = 0; i < 3; ++i)
+            list->SetCellHelpTag(row, 4 + i, helpTags.value(i));
+        list->SetRowTag(row, result);
+        return row;
+    }
+
+    // Every kind of text the lists can hold.
+    static QString Awkward()
+    {
+        return QStringLiteral("it's a \"test\" \\ ") + QChar(30) + QStringLiteral("rs") + QChar(31) +
+               QStringLiteral("us\nline two\r\nÄrger 東京 😀 '); Drop Table VM; --");
+    }
+
+    struct Expected {
+        QList<QStringList> Hosts, VMs, Logs;
+    };
+
+    // Fills the host dictionary and both lists; returns what the tables must then hold (apart
+    // from the executing row's quit time, written as "QUIT").
+    Expected FillLists()
+    {
+        ClearLists();
+        Expected e;
+        HostDictionary &hosts = App()->Host_Dictionary;
+        const QString connection = QStringList{QStringLiteral("-T"), QStringLiteral("esx"),
+                                               QStringLiteral("-h"), QStringLiteral("https://esx.example/sdk"),
+                                               QStringLiteral("-u"), QStringLiteral("root"),
+                                               QStringLiteral("-p"), Awkward()}
+                                       .join(US);
+        hosts.SetValue(QStringLiteral("zeta.example"), QStringLiteral("-T") + US + QStringLiteral("server"));
+        hosts.SetValue(QStringLiteral("Ästhetik's \"host\""), connection);
+        for (const QString &host : hosts.Keys())
+            e.Hosts << QStringList{host, hosts.Value(host)};
+
+        // A local machine with both options, a remote one without a row tag, and one whose
+        // guest login holds the record separator itself.
+        const QString vmName = QStringLiteral("Ubuntu \"it's\" ü.vmx");
+        AddVM({QStringLiteral("*"), Awkward(), QStringLiteral("/home/u/VMs/it's"), QString()}, vmName,
+              QStringLiteral("/home/u/VMs/it's/") + vmName,
+              QStringLiteral("-vp 'secret\"'") + RS + QStringLiteral("-gu ü -gp p") + US + QStringLiteral("w"));
+        e.VMs << QStringList{QString(), QStringLiteral("/home/u/VMs/it's/") + vmName, vmName,
+                             QStringLiteral("/home/u/VMs/it's"), Awkward(), QStringLiteral("-vp 'secret\"'"),
+                             QStringLiteral("-gu ü -gp p") + US + QStringLiteral("w"), QStringLiteral("0")};
+        AddVM({QString(), QStringLiteral("Remote"), QStringLiteral("[ds1] remote"), QStringLiteral("Ästhetik's \"host\"")},
+              QStringLiteral("remote.vmx"), QStringLiteral("[ds1] remote/remote.vmx"), QVariant());
+        e.VMs << QStringList{QStringLiteral("Ästhetik's \"host\""), QStringLiteral("[ds1] remote/remote.vmx"),
+                             QStringLiteral("remote.vmx"), QStringLiteral("[ds1] remote"), QStringLiteral("Remote"),
+                             QString(), QString(), QStringLiteral("1")};
+        AddVM({QString(), QStringLiteral("Odd"), QStringLiteral("/odd"), QString()}, QStringLiteral("odd.vmx"),
+              QStringLiteral("/odd/odd.vmx"), QStringLiteral("a") + RS + QStringLiteral("b") + RS + QStringLiteral("c"));
+        e.VMs << QStringList{QString(), QStringLiteral("/odd/odd.vmx"), QStringLiteral("odd.vmx"), QStringLiteral("/odd"),
+                             QStringLiteral("Odd"), QStringLiteral("a"), QStringLiteral("b") + RS + QStringLiteral("c"),
+                             QStringLiteral("2")};
+
+        // Log rows: at rest with single values and a 100 KB result; per-line values ("...");
+        // queued; executing; never executed.
+        const QString big = Awkward().repeated(100 * 1024 / Awkward().size() + 1);
+        const QString command = QStringLiteral("vmrun -T ws start '/a b/it''s.vmx'") + US + QStringLiteral("vmrun list");
+        AddLog({"2024-01-02 03:04:05", "2024-01-02 03:04:06", "2024-01-02 03:04:09", "Start",
+                Awkward(), "/home/u/VMs", ""}, command, {}, big, 7);
+        e.Logs << QStringList{"2024-01-02 03:04:05", "2024-01-02 03:04:06", "2024-01-02 03:04:09",
+                              QStringLiteral("Start") + RS + command, Awkward() + US, QStringLiteral("/home/u/VMs") + US,
+                              QString(US), big, "0"};
+        AddLog({"2024-01-03 10:00:00", "2024-01-03 10:00:01", "2024-01-03 10:00:05", "Stop", "...", "...", "..."},
+               command, {QStringLiteral("one\ntwo's"), QStringLiteral("/a\n/b"), QStringLiteral("\nesx")},
+               QStringLiteral("done\nErrorCode: 1"), 3);
+        e.Logs << QStringList{"2024-01-03 10:00:00", "2024-01-03 10:00:01", "2024-01-03 10:00:05",
+                              QStringLiteral("Stop") + RS + command, QStringLiteral("...") + US + QStringLiteral("one\ntwo's"),
+                              QStringLiteral("...") + US + QStringLiteral("/a\n/b"),
+                              QStringLiteral("...") + US + QStringLiteral("\nesx"), QStringLiteral("done\nErrorCode: 1"), "1"};
+        AddLog({"2024-01-04 11:00:00", "...", "", "Suspend", "vm", "/p", ""}, command, {},
+               QStringLiteral("old result"), 12);
+        e.Logs << QStringList{"2024-01-04 11:00:00", "", "", QStringLiteral("Suspend") + RS + command,
+                              QStringLiteral("vm") + US, QStringLiteral("/p") + US, QString(US), "", "2"};
+        AddLog({"2024-01-05 12:00:00", "2024-01-05 12:00:01", "Executing 1 of 2", "Reset", "vm", "/p", "esx"},
+               command, {}, QStringLiteral("partial 'output'"), 13);
+        e.Logs << QStringList{"2024-01-05 12:00:00", "2024-01-05 12:00:01", "QUIT",
+                              QStringLiteral("Reset") + RS + command, QStringLiteral("vm") + US,
+                              QStringLiteral("/p") + US, QStringLiteral("esx") + US,
+                              QStringLiteral("partial 'output'\n\nError: Canceled while Quitting"), "3"};
+        AddLog({"2024-01-06 13:00:00", "", "", "Pause", "vm", "/p", ""}, command, {}, QString(), 14);
+        e.Logs << QStringList{"2024-01-06 13:00:00", "", "", QStringLiteral("Pause") + RS + command,
+                              QStringLiteral("vm") + US, QStringLiteral("/p") + US, QString(US), "", "4"};
+        return e;
+    }
+
+    // Reads the saved tables back as a reader does.
+    static bool ReadTables(Expected *read, QList<QStringList> *windows = nullptr)
+    {
+        Configuration_Database::ReadStatus status;
+        std::unique_ptr<Database> db = Configuration_Database::OpenForReading(&status);
+        if (!db)
+            return false;
+        bool ok = db->Select(QStringLiteral("Select * From Host"), [&](const DatabaseRow &r) {
+            read->Hosts << QStringList{r.Text("Host"), r.Text("Connection")};
+        });
+        ok = ok && db->Select(QStringLiteral("Select * From VM Order By Row"), [&](const DatabaseRow &r) {
+            read->VMs << QStringList{r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
+                                     r.Text("DisplayName"), r.Text("EncryptionPassword"),
+                                     r.Text("GuestLogin"), QString::number(r.Integer("Row"))};
+        });
+        ok = ok && db->Select(QStringLiteral("Select * From Log Order By Row"), [&](const DatabaseRow &r) {
+            read->Logs << QStringList{r.Text("Built"), r.Text("Executed"), r.Text("Completed"),
+                                      r.Text("Command"), r.Text("VM"), r.Text("Path"), r.Text("Host"),
+                                      r.Text("Result"), QString::number(r.Integer("Row"))};
+        });
+        ok = ok && db->Select(QStringLiteral("Select * From Window"), [&](const DatabaseRow &r) {
+            if (windows)
+                windows->append({r.Text("Name"), QString::number(r.Integer("Left")), QString::number(r.Integer("Top")),
+                             QString::number(r.Integer("Width")), QString::number(r.Integer("Height"))});
+        });
+        return ok;
+    }
+
+    static QStringList FrameRow(const QString &name, const QWidget *window)
+    {
+        if (window->isFullScreen())
+            return {name, "-1", "-1", "-1", "-1"};
+        const QRect g = window->geometry();
+        return {name, QString::number(g.x()), QString::number(g.y()), QString::number(g.width()),
+                QString::number(g.height())};
+    }
+
+    static QByteArray Cli(const QByteArray &script, bool *ok)
+    {
+        QProcess cli;
+        cli.setProcessChannelMode(QProcess::MergedChannels);
+        cli.start(QStringLiteral("/usr/bin/sqlcipher"), {QStringLiteral("-batch"), File()});
+        *ok = cli.waitForStarted(5000);
+        cli.write(script);
+        cli.closeWriteChannel();
+        *ok = *ok && cli.waitForFinished(20000);
+        const QByteArray output = cli.readAll();
+        *ok = *ok && cli.exitCode() == 0 && !output.contains("Error");
+        return output;
+    }
+
+    // A good save of the filled lists, so that a later failure has a previous file to keep.
+    void SaveBaseline()
+    {
+        QFile::remove(File());
+        FillLists();
+        Configuration_Save::Save();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        QVERIFY(QFile::exists(File()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Alerts::SetTestMode(true);
+        Choosers::SetTestMode(true);
+        DataHome = qgetenv("XDG_DATA_HOME");
+        Vmrun = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
+        App()->Event_Open({Vmrun});
+        QVERIFY(App()->My_BrastonwickShell && App()->My_ListShell && App()->My_ListRegisteredVMShell);
+        QVERIFY(App()->My_Mutex && App()->My_Mutex->isLocked());
+        Window = Brastonwick_Window::Instance();
+        QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
+        Alerts::TakeRecords();
+    }
+
+    void init()
+    {
+        Brastonwick_Application *app = App();
+        app->Quiting_Boolean = false;
+        app->Shift_Boolean = false;
+        app->vmRun_String = CommandLine::Quote(Vmrun, false);
+        if (!app->My_Mutex->isLocked())
+            QVERIFY(app->My_Mutex->tryLock(0));
+        Alerts::TakeRecords();
+        QCOMPARE(Alerts::PendingAnswers(), 0);
+    }
+
+    void cleanup()
+    {
+        Brastonwick_Application *app = App();
+        Configuration_Save::SetFailingStatement(0);
+        qputenv("BRASTONWICK_DB_KEY", "");
+        qputenv("XDG_DATA_HOME", DataHome);
+        ::chmod(QFile::encodeName(Folder()).constData(), 0700);
+        app->My_BrastonwickShell->Host_String.clear();
+        app->My_BrastonwickShell->Host_Shell.clear();
+        for (ChildProcess *shell : std::as_const(Extra_Shells)) {
+            WaitUntilIdle(shell);
+            delete shell;
+        }
+        Extra_Shells.clear();
+        WaitUntilIdle(app->My_BrastonwickShell);
+        WaitUntilIdle(app->My_ListShell);
+        WaitUntilIdle(app->My_ListRegisteredVMShell);
+        while (Alerts::PendingAnswers() > 0)
+            Alerts::Ask(QString(), false);
+        Alerts::TakeRecords();
+    }
+
+    // The whole configuration through a quit whose runner is still executing, read back the
+    // way the readers of the next start read it.
+    void everyValueComesBack()
+    {
+        QDir(Folder()).removeRecursively();
+        const Expected expected = FillLists();
+        Window->Log_Listbox->SetListIndex(1);
+        StartHanging(App()->My_BrastonwickShell);
+
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        Alerts::QueueAnswer(true);
+        const bool cancel = App()->CancelQuit();
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, CommandsExecuting);
+        VerifyQuitEnded(cancel);
+        QTRY_VERIFY_WITH_TIMEOUT(!App()->My_BrastonwickShell->IsRunning(), 10000);
+
+        // The folder and the file are the owner's alone.
+        QCOMPARE(Mode(Folder()), mode_t(0700));
+        QCOMPARE(Mode(File()), mode_t(0600));
+
+        Expected read;
+        QList<QStringList> windows;
+        QVERIFY(ReadTables(&read, &windows));
+        QCOMPARE(read.Hosts, expected.Hosts);
+        QCOMPARE(read.VMs, expected.VMs);
+        QCOMPARE(read.Logs.size(), expected.Logs.size());
+        for (int i = 0; i < expected.Logs.size(); ++i) {
+            QStringList want = expected.Logs[i];
+            if (want[2] == QLatin1String("QUIT")) {
+                const QDateTime quit = QDateTime::fromString(read.Logs[i][2], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                QVERIFY2(quit.isValid() && quit >= before && quit <= after, qPrintable(read.Logs[i][2]));
+                want[2] = read.Logs[i][2];
+            }
+            QCOMPARE(read.Logs[i], want);
+        }
+        QCOMPARE(windows, (QList<QStringList>{FrameRow(QStringLiteral("Brastonwick"), Window),
+                                              FrameRow(QStringLiteral("Result"), Result_Window::Existing())}));
+
+        // The lists themselves are left as they were.
+        QCOMPARE(Window->Log_Listbox->Cell(3, 2), QStringLiteral("Executing 1 of 2"));
+        QCOMPARE(Window->Log_Listbox->RowTag(3).toString(), QStringLiteral("partial 'output'"));
+    }
+
+    // The file is a real SQLCipher file with the four tables, readable by the command-line tool
+    // with the key and by nothing without it.
+    void commandLineToolFindsTheFourTables()
+    {
+        SaveBaseline();
+        QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/sqlcipher")), "make deps installs sqlcipher");
+        const QByteArray key = Configuration_Database::Key();
+        bool ok = false;
+        const QByteArray output = Cli("PRAGMA key = '" + key + "';\n"
+                                      "Select sql From sqlite_master Where name Not Like 'sqlite%' Order By rowid;\n"
+                                      "Select count(*) From VM;\nSelect Host From Host Order By rowid Limit 1;\n",
+                                      &ok);
+        QVERIFY2(ok, output.constData());
+        QCOMPARE(QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{
+                     QStringLiteral("CREATE TABLE Host (Host Text, Connection Text)"),
+                     QStringLiteral("CREATE TABLE VM (Host Text, Path Text, Name Text, DisplayPath Text, "
+                                    "DisplayName Text, EncryptionPassword Text, GuestLogin Text, Row Integer)"),
+                     QStringLiteral("CREATE TABLE Log (Built Text, Executed Text, Completed Text, Command Text, "
+                                    "VM Text, Path Text, Host Text, Result Text, Row Integer)"),
+                     QStringLiteral("CREATE TABLE Window (Name Text, Left Integer, Top Integer, Width Integer, "
+                                    "Height Integer)"),
+                     QStringLiteral("3"), App()->Host_Dictionary.Keys().first()}));
+
+        // Besides them only the engine's own statistics table.
+        QStringList sql;
+        {
+            std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+            QVERIFY(db);
+            QVERIFY(db->Select(QStringLiteral("Select name From sqlite_master Order By rowid"),
+                               [&](const DatabaseRow &r) { sql << r.Text("name"); }));
+        }
+        sql.sort();
+        QCOMPARE(sql, (QStringList{"Host", "Log", "VM", "Window", "sqlite_stat1"}));
+
+        const QByteArray without = Cli("Select count(*) From sqlite_master;\n", &ok);
+        QVERIFY(!ok);
+        QVERIFY(without.contains("not a database"));
+        Cli("PRAGMA key = 'not the key';\nSelect count(*) From sqlite_master;\n", &ok);
+        QVERIFY(!ok);
+    }
+
+    void emptyListsGiveEmptyTables()
+    {
+        SaveBaseline();
+        ClearLists();
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        Expected read;
+        QList<QStringList> windows;
+        QVERIFY(ReadTables(&read, &windows));
+        QVERIFY(read.Hosts.isEmpty());
+        QVERIFY(read.VMs.isEmpty());
+        QVERIFY(read.Logs.isEmpty());
+        QCOMPARE(windows.size(), 2);
+    }
+
+    // One run without vmrun must not wipe the hosts the next run with vmrun needs.
+    void hostsAreSavedWithoutVmrun()
+    {
+        FillLists();
+        App()->vmRun_String.clear();
+        App()->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx")};
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());           // no question without vmrun
+        Expected read;
+        QVERIFY(ReadTables(&read));
+        QCOMPARE(read.Hosts.size(), 2);
+        QVERIFY(read.Hosts[0][0] == QLatin1String("zeta.example") || read.Hosts[1][0] == QLatin1String("zeta.example"));
+    }
+
+    void fullScreenFramesAreMinusOne()
+    {
+        FillLists();
+        Window->showFullScreen();
+        Result_Window::Instance()->showFullScreen();
+        QTRY_VERIFY(Window->isFullScreen() && Result_Window::Existing()->isFullScreen());
+        VerifyQuitEnded(App()->CancelQuit());
+        Window->showNormal();
+        Result_Window::Existing()->hide();
+        Window->hide();
+        Expected read;
+        QList<QStringList> windows;
+        QVERIFY(ReadTables(&read, &windows));
+        QCOMPARE(windows, (QList<QStringList>{{"Brastonwick", "-1", "-1", "-1", "-1"},
+                                              {"Result", "-1", "-1", "-1", "-1"}}));
+    }
+
+    // A save that cannot complete leaves the previous file exactly as it was, says so in a
+    // caution alert, and the program quits all the same.
+    void failureKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("statement");     // negative: counted back from "Commit" (-1)
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("Begin fails") << "statement" << 1 << CannotCreateFolder;
+        QTest::newRow("a drop fails") << "statement" << 3 << CannotCreateFolder;
+        QTest::newRow("a create fails") << "statement" << 8 << CannotCreateFolder;
+        QTest::newRow("an insert half-way") << "statement" << 14 << CannotCreateFolder;
+        QTest::newRow("the last insert") << "statement" << -2 << CannotCreateFolder;
+        QTest::newRow("the commit") << "statement" << -1 << CannotCreateFolder;
+        QTest::newRow("another key") << "key" << 0 << CannotCreateFile;
+        QTest::newRow("damaged first page") << "damaged" << 0 << CannotCreateFile;
+        QTest::newRow("folder not writable") << "read-only folder" << 0 << CannotCreateFolder;
+    }
+
+    void failureKeepsThePreviousFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, statement);
+        QFETCH(QString, alert);
+        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
+            QSKIP("Permission bits do not stop root; the other rows fail the save as root too");
+
+        SaveBaseline();
+        const int count = Configuration_Save::StatementCount();
+        QVERIFY(count > 14);
+        QByteArray previous = ReadAll(File());
+
+        // What a successful save would now write differs from the file.
+        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        App()->Host_Dictionary.SetValue(QStringLiteral("new.example"), QStringLiteral("x"));
+
+        if (fault == QLatin1String("statement"))
+            Configuration_Save::SetFailingStatement(statement > 0 ? statement : count + 1 + statement);
+        else if (fault == QLatin1String("key"))
+            qputenv("BRASTONWICK_DB_KEY", "a key of another run");
+        else if (fault == QLatin1String("damaged")) {
+            previous.replace(200, 16, QByteArray(16, '\0'));
+            QFile file(File());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(previous);
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(Folder()).constData(), 0500) == 0);
+        }
+
+        VerifyQuitEnded(App()->CancelQuit());
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, alert);
+        QVERIFY(records[0].Caution);
+        QVERIFY(!records[0].Question);
+        QCOMPARE(ReadAll(File()), previous);
+        QVERIFY(!QFile::exists(File() + QStringLiteral("-journal")));
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("Brastonwick.db")});
+
+        // With the fault gone, the next quit saves again (a damaged file stays as it is: it
+        // may be a file of another key, and it is never overwritten).
+        if (fault == QLatin1String("damaged"))
+            return;
+        Configuration_Save::SetFailingStatement(0);
+        qputenv("BRASTONWICK_DB_KEY", "");
+        ::chmod(QFile::encodeName(Folder()).constData(), 0700);
+        App()->Quiting_Boolean = false;
+        QVERIFY(App()->My_Mutex->tryLock(0));
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        Expected read;
+        QVERIFY(ReadTables(&read));
+        QCOMPARE(read.Logs[0][3].section(RS, 0, 0), QStringLiteral("Changed"));
+        QCOMPARE(read.Hosts.size(), 3);
+    }
+
+    // Failures that stop even root: no application data folder, or a folder where the file
+    // should be.
+    void failureToCreate_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("the file's place is a folder") << "folder" << CannotCreateFile;
+        QTest::newRow("no application data folder") << "data folder" << CannotCreateFolder;
+    }
+
+    void failureToCreate()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, alert);
+        FillLists();
+        QDir(Folder()).removeRecursively();
+        QString blocker;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(File()));
+        } else {
+            // A plain file where the data folder's parent should be: nobody can create it.
+            blocker = QString::fromLocal8Bit(DataHome) + QStringLiteral("/blocker");
+            QDir().mkpath(QString::fromLocal8Bit(DataHome));
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(blocker + QStringLiteral("/data")));
+        }
+        VerifyQuitEnded(App()->CancelQuit());
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, alert);
+        QVERIFY(records[0].Caution);
+        if (fault == QLatin1String("folder"))
+            QVERIFY(QFileInfo(File()).isDir());
+        qputenv("XDG_DATA_HOME", DataHome);
+        QDir(Folder()).removeRecursively();
+        if (!blocker.isEmpty())
+            QFile::remove(blocker);
+    }
+
+    void commandsStillExecuting_data()
+    {
+        QTest::addColumn<bool>("simultaneous");     // only the per-host processes run
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("runner, No") << false << false;
+        QTest::newRow("runner, Yes") << false << true;
+        QTest::newRow("simultaneous, No") << true << false;
+        QTest::newRow("simultaneous, Yes") << true << true;
+    }
+
+    void commandsStillExecuting()
+    {
+        QFETCH(bool, simultaneous);
+        QFETCH(bool, answer);
+        SaveBaseline();
+        const QByteArray previous = ReadAll(File());
+        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+
+        Brastonwick_Shell *runner = App()->My_BrastonwickShell;
+        ChildProcess *host = nullptr;
+        if (simultaneous) {
+            host = new ChildProcess(runner);
+            Extra_Shells << host;
+            runner->Host_String = QStringList{QStringLiteral("esx1")};
+            runner->Host_Shell = QList<ChildProcess *>{host};
+            StartHanging(host);
+        } else {
+            StartHanging(runner);
+        }
+        ChildProcess *executing = simultaneous ? host : runner;
+
+        for (int round = 0; round < (answer ? 1 : 2); ++round) {   // No: a later quit asks again
+            Alerts::QueueAnswer(answer);
+            const bool cancel = App()->CancelQuit();
+            const QList<Alerts::Record> records = Alerts::TakeRecords();
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(records[0].Text, CommandsExecuting);
+            QVERIFY(records[0].Question);
+            QVERIFY(!records[0].Caution);
+            if (answer) {
+                VerifyQuitEnded(cancel);
+                QTRY_VERIFY_WITH_TIMEOUT(!executing->IsRunning(), 10000);
+                QVERIFY(ReadAll(File()) != previous);
+            } else {
+                QVERIFY(cancel);
+                QVERIFY(!App()->Quiting_Boolean);
+                QVERIFY(!LockIsFree());
+                QTest::qWait(100);
+                QVERIFY(executing->IsRunning());
+                QCOMPARE(ReadAll(File()), previous);
+            }
+        }
+    }
+
+    void shiftStart_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+
+    void shiftStart()
+    {
+        QFETCH(bool, answer);
+        SaveBaseline();
+        const QByteArray previous = ReadAll(File());
+        const QDateTime modified = QFileInfo(File()).lastModified();
+        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        App()->Shift_Boolean = true;
+        QTest::qWait(20);
+
+        Alerts::QueueAnswer(answer);
+        VerifyQuitEnded(App()->CancelQuit());
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, DiscardQuestion);
+        QVERIFY(records[0].Question);
+        QVERIFY(!records[0].Caution);
+        QCOMPARE(App()->Shift_Boolean, !answer);
+
+        if (!answer) {
+            QCOMPARE(ReadAll(File()), previous);
+            QCOMPARE(QFileInfo(File()).lastModified(), modified);
+            return;
+        }
+        Expected read;
+        QVERIFY(ReadTables(&read));
+        QCOMPARE(read.Logs[0][3].section(RS, 0, 0), QStringLiteral("Changed"));
+    }
+
+    // Every child process ends at the quit, and an idle poller starts no further pass.
+    void everyChildProcessIsClosed()
+    {
+        FillLists();
+        Brastonwick_Application *app = App();
+        QList<ChildProcess *> hosts;
+        for (int i = 0; i < 2; ++i) {
+            hosts << new ChildProcess(app->My_BrastonwickShell);
+            Extra_Shells << hosts.last();
+            StartHanging(hosts.last());
+        }
+        app->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx1"), QStringLiteral("esx2")};
+        app->My_BrastonwickShell->Host_Shell = hosts;
+        StartHanging(app->My_BrastonwickShell);
+        StartHanging(app->My_ListShell);
+        StartHanging(app->My_ListRegisteredVMShell);
+
+        Alerts::QueueAnswer(true);
+        VerifyQuitEnded(app->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList{CommandsExecuting});
+        for (ChildProcess *process : QList<ChildProcess *>{app->My_BrastonwickShell, app->My_ListShell,
+                                                           app->My_ListRegisteredVMShell, hosts[0], hosts[1]})
+            QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
+        QVERIFY(app->My_ListShell->ExitCode() != 0);        // closed, not finished
+        QVERIFY(!app->My_ListShell->My_Timer->isActive());
+    }
+
+    void idlePollerTimerIsSwitchedOff()
+    {
+        FillLists();
+        App()->My_ListShell->My_Timer->start();
+        VerifyQuitEnded(App()->CancelQuit());
+        QVERIFY(!App()->My_ListShell->My_Timer->isActive());
+    }
+};
+
+BRASTONWICK_TEST_MAIN(TestConfigurationSave)
+#include "test_configuration_save.moc"
