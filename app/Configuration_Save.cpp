@@ -16,7 +16,10 @@
 #include <optional>
 #include <vector>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +94,22 @@ bool MakeFolder()
     return true;
 }
 
+// Moves the new file over the old one in one step and makes the rename durable.
+bool ReplaceFile(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::rename(source.constData(), target.constData()) != 0)
+        return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
 } // namespace
 
 void Configuration_Save::SetFailingStatement(int number) { failingStatement = number; }
@@ -112,10 +131,28 @@ void Configuration_Save::Save()
             return;
         }
 
+        // A file that is there but cannot be opened with the key (another key, or damaged) is
+        // left alone: it may still be someone's configuration.
+        const QString filePath = Configuration_Database::FilePath();
+        if (QFileInfo::exists(filePath) || QFileInfo(filePath).isSymLink()) {
+            Database existing;
+            if (!existing.Open(filePath, Database::Mode::ReadOnly, Configuration_Database::Key())) {
+                App()->MessageBox(CannotCreateFile, true);
+                return;
+            }
+        }
+
+        // The configuration is written whole into a new file beside the old one, which then takes
+        // the old one's place in one rename: the previous save stays intact until the new one is
+        // complete, and nothing of the old file has to be read, journalled or freed first.
+        const QString newPath = filePath + QStringLiteral(".new");
+        QFile::remove(newPath);
         Database database;
-        if (!database.Open(Configuration_Database::FilePath(), Database::Mode::CreateOrOpen,
-                           Configuration_Database::Key())) {
-            App()->MessageBox(CannotCreateFile, true);
+        if (!database.Open(newPath, Database::Mode::CreateOrOpen, Configuration_Database::Key())) {
+            QFile::remove(newPath);
+            App()->MessageBox(QFileInfo(Configuration_Database::FolderPath()).isDir() ? CannotCreateFolder
+                                                                                     : CannotCreateFile,
+                              true);
             return;
         }
 
@@ -226,15 +263,25 @@ void Configuration_Save::Save()
         if (failed) {
             database.Rollback();
             database.Close();
+            QFile::remove(newPath);
             App()->MessageBox(CannotCreateFolder, true);
             return;
         }
 
-        // The configuration is committed; compacting and statistics are housekeeping, and
-        // their failure loses nothing.
-        database.Execute(QStringLiteral("Vacuum"));
+        // Compacting and statistics are housekeeping. A file written in one go has no free pages,
+        // so compacting it would only copy it twice over.
+        qint64 freePages = 0;
+        database.Select(QStringLiteral("PRAGMA freelist_count"),
+                        [&](const DatabaseRow &row) { freePages = row.Integer("freelist_count"); });
+        if (freePages > 0)
+            database.Execute(QStringLiteral("Vacuum"));
         database.Execute(QStringLiteral("Analyze"));
         database.Close();
+
+        if (!ReplaceFile(newPath, filePath)) {
+            QFile::remove(newPath);
+            App()->MessageBox(CannotCreateFile, true);
+        }
     } catch (...) {
         App()->MessageBox(CannotCreateFolder, true);
     }
