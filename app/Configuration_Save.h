@@ -1,8 +1,9 @@
 #pragma once
 
 // Writes the configuration database at quit: what the lists and windows hold at that moment.
-// All four tables are replaced in one transaction; the first statement that fails rolls it back,
-// so the file keeps the previous save whole.
+// All four tables are written in one transaction into a new file, which then replaces the old
+// one in a single rename; the first statement that fails rolls it back and the new file is
+// dropped, so the old file keeps the previous save whole.
 class Configuration_Save
 {
 public:

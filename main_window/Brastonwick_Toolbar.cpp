@@ -1,5 +1,7 @@
 #include "main_window/Brastonwick_Toolbar.h"
 
+#include "main_window/Pictures.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -16,24 +18,25 @@ Brastonwick_Toolbar::Brastonwick_Toolbar(QWidget *parent) : QToolBar(parent)
 
     Add_ToolButton = AddItem(DropDownButton, QStringLiteral("Add"),
                              QStringLiteral("Add a Virtual Machine, Path or Remote Host to Brastonwick"),
-                             QStringLiteral("add"), true);
+                             QStringLiteral("list-add"), QStringLiteral("add.png"), true);
     Edit_ToolButton = AddItem(DropDownButton, QStringLiteral("Edit"),
                               QStringLiteral("Edit Guest Logins or Encryption Passwords"),
-                              QStringLiteral("pencil"), true);
-    Space_ToolButton = AddItem(Space, {}, {}, {}, true);
+                              QStringLiteral("document-edit"), QStringLiteral("pencil.png"), true);
+    Space_ToolButton = AddItem(Space, {}, {}, {}, {}, true);
     Build_ToolButton = AddItem(PushButton, QStringLiteral("Build"), QStringLiteral("Build a Command"),
-                               QStringLiteral("cog"), true);
+                               QStringLiteral("system-run"), QStringLiteral("cog.png"), true);
     View_ToolButton = AddItem(PushButton, QStringLiteral("View"),
                               QStringLiteral("View, Copy and Execute a Built Command and View any Execution Results"),
-                              QStringLiteral("application_view_detail"), false);
-    FlexibleSpace_ToolButton = AddItem(FlexibleSpace, {}, {}, {}, true);
+                              QStringLiteral("view-list-details"),
+                              QStringLiteral("application_view_detail.png"), false);
+    FlexibleSpace_ToolButton = AddItem(FlexibleSpace, {}, {}, {}, {}, true);
     Help_ToolButton = AddItem(PushButton, QStringLiteral("Help"),
                               QStringLiteral("Help for Brastonwick and VMware CLIs"),
-                              QStringLiteral("help"), true);
+                              QStringLiteral("help-browser"), QStringLiteral("help.png"), true);
 }
 
 QAction *Brastonwick_Toolbar::AddItem(Style style, const QString &caption, const QString &helpTag,
-                                      const QString &icon, bool enabled)
+                                      const QString &themeIcon, const QString &iconFile, bool enabled)
 {
     const int position = int(Items.size());
     QAction *action = nullptr;
@@ -47,8 +50,8 @@ QAction *Brastonwick_Toolbar::AddItem(Style style, const QString &caption, const
     } else {
         action = new QAction(caption, this);
         action->setToolTip(helpTag);
-        const QString resource = QStringLiteral(":/icons/%1.png").arg(icon);
-        action->setIcon(QIcon(resource));
+        // The desktop's own icon when its theme has one, ours otherwise.
+        action->setIcon(Pictures::ToolbarIcon(themeIcon, iconFile));
         addAction(action);
         connect(action, &QAction::triggered, this, [this, position] { emit Action(position); });
     }

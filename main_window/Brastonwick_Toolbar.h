@@ -38,7 +38,7 @@ signals:
 
 private:
     QAction *AddItem(Style style, const QString &caption, const QString &helpTag,
-                     const QString &icon, bool enabled);
+                     const QString &themeIcon, const QString &iconFile, bool enabled);
 
     QList<QAction *> Items;
     QList<Style> Styles;

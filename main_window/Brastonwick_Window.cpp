@@ -1,10 +1,21 @@
 #include "main_window/Brastonwick_Window.h"
 
 #include "app/Brastonwick_Application.h"
+#include "app/Configuration_Database.h"
 #include "commands/Command_Builder.h"
+#include "execution/Brastonwick_Shell.h"
+#include "execution/List_Shell.h"
 #include "inventory/Inventory.h"
 #include "log/Log_Viewer.h"
+#include "main_window/About_Window.h"
+#include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
+#include "main_window/Help_Window.h"
+#include "main_window/ProgramVersion.h"
+#include "main_window/SplitterRules.h"
+#include "main_window/UpdateCheck.h"
+#include "main_window/WebPages.h"
+#include "platform/Database.h"
 #include "platform/EdgeLocks.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
@@ -17,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 namespace {
 QPointer<Brastonwick_Window> openWindow;
@@ -30,6 +42,12 @@ Brastonwick_Window::Brastonwick_Window(QWidget *parent) : QMainWindow(parent)
     My_CommandBuilder = new Command_Builder(this);
     Layout();
     CreateControls();
+    AddMenuHandlers();
+    // The designed size (content, toolbar and menu bar) is the window's maximum until the
+    // opening raises it.
+    ensurePolished();
+    resize(sizeHint());
+    setMaximumSize(sizeHint());
 }
 
 Brastonwick_Window::~Brastonwick_Window()
@@ -51,9 +69,12 @@ void Brastonwick_Window::Layout()
 {
     setWindowTitle(QStringLiteral("Brastonwick"));
     setObjectName(QStringLiteral("Brastonwick_Window"));
+    My_MenuBar = Brastonwick_MenuBar::Instance();
+    setMenuBar(My_MenuBar);
     Content = new QWidget(this);
     Content->setObjectName(QStringLiteral("Content"));
-    // The content area's designed size; the window's own limits follow from it.
+    // The content area's designed size; the window's own limits follow from it until the
+    // opening raises the maximum.
     Content->setMinimumSize(DesignedWidth, DesignedHeight);
     Content->setMaximumSize(DesignedWidth, DesignedHeight);
     Content->resize(DesignedWidth, DesignedHeight);
@@ -211,11 +232,170 @@ QAction *Brastonwick_Window::DropDownItem(QMenu *menu, const QString &caption) c
 
 // ---- The window's opening and closing ------------------------------------------------------
 
-void Brastonwick_Window::Event_Open()
+QStringList Brastonwick_Window::DefaultVDiskManagerCandidates()
 {
-    if (App()->Quiting_Boolean)
+    return {QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"),
+            QStringLiteral("/Library/Application Support/VMware Fusion/vmware-vdiskmanager"),
+            QStringLiteral("/usr/bin/vmware-vdiskmanager")};
+}
+
+// Every wait of the opening (the splash, an alert, the update request) lets the user quit; a
+// quit during a wait ends the opening there.
+void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
+{
+    Brastonwick_Application *app = App();
+    if (app->Quiting_Boolean)
         return;
+
+    // Where the platform has an application menu, Quit lives there and File stays empty.
+    if (Brastonwick_MenuBar::PlatformHasApplicationMenu())
+        FileMenu()->setVisible(false);
+    setWindowTitle(ProgramVersion::ShortText());
+
+    const QList<ScreenArea> screens = FrameFitting::Screens();
+    ApplyOpeningFrameRules(screens);
+    if (!app->Shift_Boolean) {
+        RestoreSavedFrame(screens);
+        if (app->Quiting_Boolean)
+            return;
+    }
     show();
+
+    About_Window *splash = About_Window::Instance();
+    splash->Splash();
+    splash->ShowModalWithin(this);
+    if (app->Quiting_Boolean)
+        return;
+
+    if (app->vmRun_String.isEmpty()) {
+        if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
+            remoteHosts->setEnabled(false);
+        const bool download = app->MessageBoxQuestion(
+            QStringLiteral("vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
+                           "VIX API, which is used to control virtual machines and automate guest "
+                           "operations on virtual machines.\n\nvmRun is usually installed with VMware "
+                           "Fusion.  Would you like to download VMware Fusion?"),
+            true);
+        if (app->Quiting_Boolean)
+            return;
+        if (download) {
+            AcceptDownloadOffer();
+            return;
+        }
+    } else {
+        vDiskManager_String.clear();
+        for (const QString &candidate : vDiskManagerCandidates) {
+            if (app->IsFile(candidate)) {
+                vDiskManager_String = candidate;
+                break;
+            }
+        }
+        if (vDiskManager_String.isEmpty()) {
+            const bool download = app->MessageBoxQuestion(
+                QStringLiteral("VMware-vDiskManager was not found.  It is needed by commands in the VMware "
+                               "Virtual Disk Development Kit, which are used to create, manage and modify "
+                               "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
+                               "Fusion.  Would you like to download VMware Fusion?"),
+                true);
+            if (app->Quiting_Boolean)
+                return;
+            if (download) {
+                AcceptDownloadOffer();
+                return;
+            }
+        }
+        // The empty text stays empty (the shell-safe quote would make it "").
+        if (!vDiskManager_String.isEmpty())
+            vDiskManager_String = app->Quote(vDiskManager_String, false);
+
+        if (VM_Listbox->ListCount() == 0) {
+            app->MessageBox(QStringLiteral("No Virtual Machines were found.\n\nTo add Virtual Machines, "
+                                           "click the Add button in the toolbar."));
+            if (app->Quiting_Boolean)
+                return;
+        } else if (app->My_ListShell) {
+            app->My_ListShell->Run();
+        }
+    }
+
+    if (VM_Listbox->ListCount() == 0)
+        SetToolButtonEnabled(QStringLiteral("Edit"), false);
+    if (Log_Listbox->ListCount() > 0)
+        SetToolButtonEnabled(QStringLiteral("View"), true);
+    Event_EnableMenuItems();
+
+    CheckForUpdate();
+}
+
+void Brastonwick_Window::AcceptDownloadOffer()
+{
+    WebPages::Open(WebPages::Page::VMwareFusionDownload);
+    App()->MessageBox(QStringLiteral("After downloading and installing VMware Fusion, please rerun Brastonwick."));
+    if (!App()->Quiting_Boolean)
+        close();
+}
+
+void Brastonwick_Window::CheckForUpdate()
+{
+    Brastonwick_Application *app = App();
+    if (UpdateCheck::Check(ProgramVersion::Number()) != UpdateCheck::Result::NewerVersion)
+        return;
+    if (app->Quiting_Boolean)
+        return;
+    const bool download = app->MessageBoxQuestion(
+        QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?"), false);
+    if (!download || app->Quiting_Boolean)
+        return;
+    WebPages::Open(WebPages::Page::MakerDownload);
+    close();
+}
+
+void Brastonwick_Window::ApplyOpeningFrameRules(const QList<ScreenArea> &screens)
+{
+    const QSize maximum = FrameFitting::MaximumSize(maximumSize(), screens);
+    if (maximum != maximumSize()) {
+        // The content area grows with the window from now on.
+        Content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMaximumSize(maximum);
+    }
+    if (screens.isEmpty())
+        return;
+    const QRect g = geometry();
+    const WindowFrame frame{g.x(), g.y(), g.width(), g.height()};
+    const WindowFrame fitted = FrameFitting::OpeningFrame(frame, screens.first());
+    if (!(fitted == frame))
+        setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
+}
+
+bool Brastonwick_Window::RestoreSavedFrame(const QList<ScreenArea> &screens)
+{
+    Configuration_Database::ReadStatus status = Configuration_Database::ReadStatus::NothingToRead;
+    std::unique_ptr<Database> db = Configuration_Database::OpenForReading(&status);
+    if (!db) {
+        if (status != Configuration_Database::ReadStatus::CannotOpen)
+            return true;
+        show();
+        App()->MessageBox(
+            QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."), true);
+        return false;
+    }
+    bool found = false;
+    WindowFrame saved;
+    db->Select(QStringLiteral("Select * From Window Where Name = 'Brastonwick'"), [&](const DatabaseRow &row) {
+        if (found)
+            return;
+        found = true;
+        saved = {int(row.Integer("Left")), int(row.Integer("Top")), int(row.Integer("Width")),
+                 int(row.Integer("Height"))};
+    });
+    db->Close();
+    if (!found)
+        return true;
+    if (FrameFitting::IsFullScreenMarker(saved))
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    else if (FrameFitting::ScreenForSavedFrame(saved, screens) >= 0)
+        setGeometry(saved.Left, saved.Top, saved.Width, saved.Height);
+    return true;
 }
 
 bool Brastonwick_Window::Event_CancelClose()
@@ -224,7 +404,8 @@ bool Brastonwick_Window::Event_CancelClose()
         return false;
     if (App()->CancelQuit())
         return true;
-    QTimer::singleShot(0, App(), [] { App()->RequestQuit(); });
+    // The quit routine has run and set the quitting flag, so this request passes straight on.
+    App()->RequestQuit();
     return false;
 }
 
@@ -267,8 +448,19 @@ bool Brastonwick_Window::Log_Listbox_KeyDown(const QString &key) { return My_Log
 void Brastonwick_Window::Log_Listbox_Change() { My_LogViewer->Change(); }
 
 void Brastonwick_Window::Y_Rectangle_Open() { Y_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
-bool Brastonwick_Window::Y_Rectangle_MouseDown(int, int) { return false; }
-void Brastonwick_Window::Y_Rectangle_MouseDrag(int, int) {}
+
+bool Brastonwick_Window::Y_Rectangle_MouseDown(int, int y)
+{
+    Drag_Integer = y;
+    return true;
+}
+
+void Brastonwick_Window::Y_Rectangle_MouseDrag(int, int y)
+{
+    SplitterArrangement arrangement = CurrentArrangement();
+    if (SplitterRules::DragY(arrangement, y, Drag_Integer, Content->height()))
+        ApplyArrangement(arrangement);
+}
 
 void Brastonwick_Window::My_Toolbar_Open()
 {
@@ -299,6 +491,8 @@ void Brastonwick_Window::My_Toolbar_Action(int position)
         Build();
     else if (caption == QLatin1String("View"))
         View(true);
+    else if (caption == QLatin1String("Help"))
+        Help_Window::Instance()->ShowModalWithin(this);
 }
 
 void Brastonwick_Window::My_Toolbar_DropDownMenuAction(int position, QAction *item)
@@ -327,11 +521,73 @@ bool Brastonwick_Window::Command_Listbox_KeyDown(const QString &key) { return My
 void Brastonwick_Window::Command_Listbox_ExpandRow(int row) { My_CommandBuilder->ExpandRow(row); }
 
 void Brastonwick_Window::X_Rectangle_Open() { X_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
-bool Brastonwick_Window::X_Rectangle_MouseDown(int, int) { return false; }
-void Brastonwick_Window::X_Rectangle_MouseDrag(int, int) {}
+
+bool Brastonwick_Window::X_Rectangle_MouseDown(int x, int)
+{
+    Drag_Integer = x;
+    return true;
+}
+
+void Brastonwick_Window::X_Rectangle_MouseDrag(int x, int)
+{
+    SplitterArrangement arrangement = CurrentArrangement();
+    if (SplitterRules::DragX(arrangement, x, Drag_Integer, Content->width()))
+        ApplyArrangement(arrangement);
+}
+
 void Brastonwick_Window::CommandY_Rectangle_Open() { CommandY_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
-bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int, int) { return false; }
-void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int, int) {}
+
+bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int, int y)
+{
+    Drag_Integer = y;
+    return true;
+}
+
+void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int, int y)
+{
+    SplitterArrangement arrangement = CurrentArrangement();
+    if (SplitterRules::DragCommandY(arrangement, y, Drag_Integer, Content->height()))
+        ApplyArrangement(arrangement);
+}
+
+namespace {
+SplitterBox BoxOf(const QWidget *control)
+{
+    const QRect g = control->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void Place(QWidget *control, const SplitterBox &box)
+{
+    const QRect g(box.Left, box.Top, box.Width, box.Height);
+    if (control->geometry() != g)
+        control->setGeometry(g);
+}
+} // namespace
+
+SplitterArrangement Brastonwick_Window::CurrentArrangement() const
+{
+    SplitterArrangement a;
+    a.Command_Listbox = BoxOf(Command_Listbox);
+    a.CommandY_Rectangle = BoxOf(CommandY_Rectangle);
+    a.Command_TextArea = BoxOf(Command_TextArea);
+    a.X_Rectangle = BoxOf(X_Rectangle);
+    a.VM_Listbox = BoxOf(VM_Listbox);
+    a.Y_Rectangle = BoxOf(Y_Rectangle);
+    a.Log_Listbox = BoxOf(Log_Listbox);
+    return a;
+}
+
+void Brastonwick_Window::ApplyArrangement(const SplitterArrangement &a)
+{
+    Place(Command_Listbox, a.Command_Listbox);
+    Place(CommandY_Rectangle, a.CommandY_Rectangle);
+    Place(Command_TextArea, a.Command_TextArea);
+    Place(X_Rectangle, a.X_Rectangle);
+    Place(VM_Listbox, a.VM_Listbox);
+    Place(Y_Rectangle, a.Y_Rectangle);
+    Place(Log_Listbox, a.Log_Listbox);
+}
 
 // ---- Methods for the toolbar, the menus and other parts ------------------------------------
 
@@ -373,3 +629,157 @@ void Brastonwick_Window::AddPath() { My_Inventory->AddPath(); }
 void Brastonwick_Window::AddRemoteHosts() { My_Inventory->AddRemoteHosts(); }
 void Brastonwick_Window::EditEncryptionPasswords() { My_Inventory->EditEncryptionPasswords(); }
 void Brastonwick_Window::Delete() { My_LogViewer->Delete(); }
+
+// ---- Menus ---------------------------------------------------------------------------------
+
+QAction *Brastonwick_Window::MenuItem(const QString &name) const
+{
+    return My_MenuBar ? My_MenuBar->Item(name) : nullptr;
+}
+
+void Brastonwick_Window::AddMenuHandlers()
+{
+    using Handler = bool (Brastonwick_Window::*)();
+    static const std::pair<const char *, Handler> handlers[] = {
+        {"VirtualMachineEditGuestLogins", &Brastonwick_Window::_VirtualMachineEditGuestLogins_Action},
+        {"CommandBuild", &Brastonwick_Window::_CommandBuild_Action},
+        {"CommandView", &Brastonwick_Window::_CommandView_Action},
+        {"VirtualMachineRemove", &Brastonwick_Window::_VirtualMachineRemove_Action},
+        {"VirtualMachineAddPath", &Brastonwick_Window::_VirtualMachineAddPath_Action},
+        {"VirtualMachineAddVirtualMachine", &Brastonwick_Window::_VirtualMachineAddVirtualMachine_Action},
+        {"HelpAboutBrastonwick", &Brastonwick_Window::_HelpAboutBrastonwick_Action},
+        {"VirtualMachineEditEncryptionPasswords", &Brastonwick_Window::_VirtualMachineEditEncryptionPasswords_Action},
+        {"HelpVMwareOpenVirtualizationFormatTool", &Brastonwick_Window::_HelpVMwareOpenVirtualizationFormatTool_Action},
+        {"HelpVMwareVirtualDiskDevelopmentKit", &Brastonwick_Window::_HelpVMwareVirtualDiskDevelopmentKit_Action},
+        {"HelpVMwareVIXAPI", &Brastonwick_Window::_HelpVMwareVIXAPI_Action},
+        {"HelpVMwarevSphereCommandLineInterface", &Brastonwick_Window::_HelpVMwarevSphereCommandLineInterface_Action},
+        {"VirtualMachineAddRemoteHosts", &Brastonwick_Window::_VirtualMachineAddRemoteHosts_Action},
+        {"LogDelete", &Brastonwick_Window::_LogDelete_Action},
+        {"HelpSupport", &Brastonwick_Window::_HelpSupport_Action},
+    };
+    for (const auto &[name, handler] : handlers) {
+        if (QAction *item = MenuItem(QLatin1String(name)))
+            connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    }
+
+    // The items follow the toolbar whenever a menu opens, and at once when a button changes, so
+    // that the keyboard shortcuts match the buttons too.
+    for (QMenu *menu : My_MenuBar->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+        connect(menu, &QMenu::aboutToShow, this, &Brastonwick_Window::Event_EnableMenuItems);
+    for (int position = 0; position < My_Toolbar->Count(); ++position)
+        connect(My_Toolbar->Item(position), &QAction::changed, this, &Brastonwick_Window::Event_EnableMenuItems);
+    if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
+        connect(remoteHosts, &QAction::changed, this, &Brastonwick_Window::Event_EnableMenuItems);
+    Event_EnableMenuItems();
+}
+
+void Brastonwick_Window::Event_EnableMenuItems()
+{
+    const bool add = ToolButtonEnabled(QStringLiteral("Add"));
+    VirtualMachineAdd()->setEnabled(add);
+    if (VirtualMachineAdd()->isEnabled()) {
+        QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts"));
+        VirtualMachineAddRemoteHosts()->setEnabled(add && remoteHosts && remoteHosts->isEnabled());
+    }
+    VirtualMachineEdit()->setEnabled(ToolButtonEnabled(QStringLiteral("Edit")));
+    VirtualMachineRemove()->setEnabled(add && ToolButtonEnabled(QStringLiteral("Edit")));
+    CommandBuild()->setEnabled(ToolButtonEnabled(QStringLiteral("Build")));
+    CommandView()->setEnabled(ToolButtonEnabled(QStringLiteral("View")));
+
+    Brastonwick_Application *app = App();
+    bool queueEmpty = true;
+    if (!app->vmRun_String.isEmpty() && app->My_BrastonwickShell)
+        queueEmpty = app->My_BrastonwickShell->Id_Integer.isEmpty();
+    LogDelete()->setEnabled(CommandView()->isEnabled() && queueEmpty);
+}
+
+bool Brastonwick_Window::_VirtualMachineEditGuestLogins_Action()
+{
+    EditGuestLogins();
+    return true;
+}
+
+bool Brastonwick_Window::_CommandBuild_Action()
+{
+    Build();
+    return true;
+}
+
+bool Brastonwick_Window::_CommandView_Action()
+{
+    View(true);
+    return true;
+}
+
+bool Brastonwick_Window::_VirtualMachineRemove_Action()
+{
+    Remove();
+    return true;
+}
+
+bool Brastonwick_Window::_VirtualMachineAddPath_Action()
+{
+    AddPath();
+    return true;
+}
+
+bool Brastonwick_Window::_VirtualMachineAddVirtualMachine_Action()
+{
+    AddVirtualMachine();
+    return true;
+}
+
+bool Brastonwick_Window::_HelpAboutBrastonwick_Action()
+{
+    // No splash timer: the window stays until a click or Escape.
+    About_Window::Instance()->ShowModalWithin(this);
+    return true;
+}
+
+bool Brastonwick_Window::_VirtualMachineEditEncryptionPasswords_Action()
+{
+    EditEncryptionPasswords();
+    return true;
+}
+
+bool Brastonwick_Window::_HelpVMwareOpenVirtualizationFormatTool_Action()
+{
+    WebPages::Open(WebPages::Page::VMwareOpenVirtualizationFormatTool);
+    return true;
+}
+
+bool Brastonwick_Window::_HelpVMwareVirtualDiskDevelopmentKit_Action()
+{
+    WebPages::Open(WebPages::Page::VMwareVirtualDiskDevelopmentKit);
+    return true;
+}
+
+bool Brastonwick_Window::_HelpVMwareVIXAPI_Action()
+{
+    WebPages::Open(WebPages::Page::VMwareVIXAPI);
+    return true;
+}
+
+bool Brastonwick_Window::_HelpVMwarevSphereCommandLineInterface_Action()
+{
+    WebPages::Open(WebPages::Page::VMwarevSphereCommandLineInterface);
+    return true;
+}
+
+bool Brastonwick_Window::_VirtualMachineAddRemoteHosts_Action()
+{
+    AddRemoteHosts();
+    return true;
+}
+
+bool Brastonwick_Window::_LogDelete_Action()
+{
+    Delete();
+    return true;
+}
+
+bool Brastonwick_Window::_HelpSupport_Action()
+{
+    WebPages::Open(WebPages::Page::MakerSupport);
+    return true;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "main_window/FrameFitting.h"
+
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -9,6 +12,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
+class Brastonwick_MenuBar;
 class Brastonwick_Toolbar;
 class Command_Builder;
 class EdgeLocks;
@@ -18,6 +22,7 @@ class Log_Viewer;
 class RectangleControl;
 class Sheet;
 struct CellTextStyle;
+struct SplitterArrangement;
 
 // The program's main window: the command catalogue with its help text (left), the virtual
 // machine inventory (right) and the log (bottom), three splitters, the toolbar and the menus.
@@ -46,6 +51,7 @@ public:
     RectangleControl *X_Rectangle = nullptr;
     QPlainTextEdit *Command_TextArea = nullptr;
     RectangleControl *CommandY_Rectangle = nullptr;
+    Brastonwick_MenuBar *My_MenuBar = nullptr;
     QWidget *Content = nullptr;                 // the content area holding the seven controls
 
     // Fields.
@@ -70,9 +76,77 @@ public:
 
     // Makes the controls and raises their Open handlers; the window's own opening follows.
     void CreateControls();
-    // The window's opening and its close request (true keeps the window open).
-    void Event_Open();
+    // Where vmware-vdiskmanager is looked for, in order.
+    static QStringList DefaultVDiskManagerCandidates();
+
+    // The window's opening (title, frame, splash, tool checks, first status listing, toolbar
+    // states, update check) and its close request (true keeps the window open).
+    void Event_Open(const QStringList &vDiskManagerCandidates = DefaultVDiskManagerCandidates());
     bool Event_CancelClose();
+    // Makes the menu items follow the toolbar buttons and the execution queue.
+    void Event_EnableMenuItems();
+
+    // The opening frame rules and the restore of the saved frame, on the given screens.
+    void ApplyOpeningFrameRules(const QList<ScreenArea> &screens);
+    // False when the saved frame could not be read because the database could not be opened.
+    bool RestoreSavedFrame(const QList<ScreenArea> &screens);
+    // Asks for the newest version and offers its download.
+    void CheckForUpdate();
+
+    // Menu items by name, anywhere in the window's menu bar.
+    QAction *MenuItem(const QString &name) const;
+    QAction *HelpMenu() const { return MenuItem(QStringLiteral("HelpMenu")); }
+    QAction *HelpVMwarevSphereCommandLineInterface() const { return MenuItem(QStringLiteral("HelpVMwarevSphereCommandLineInterface")); }
+    QAction *HelpVMwareOpenVirtualizationFormatTool() const { return MenuItem(QStringLiteral("HelpVMwareOpenVirtualizationFormatTool")); }
+    QAction *HelpVMwareVirtualDiskDevelopmentKit() const { return MenuItem(QStringLiteral("HelpVMwareVirtualDiskDevelopmentKit")); }
+    QAction *HelpVMwareVIXAPI() const { return MenuItem(QStringLiteral("HelpVMwareVIXAPI")); }
+    QAction *HelpSeparator1() const { return MenuItem(QStringLiteral("HelpSeparator1")); }
+    QAction *HelpSupport() const { return MenuItem(QStringLiteral("HelpSupport")); }
+    QAction *HelpSeparator0() const { return MenuItem(QStringLiteral("HelpSeparator0")); }
+    QAction *HelpAboutBrastonwick() const { return MenuItem(QStringLiteral("HelpAboutBrastonwick")); }
+    QAction *LogMenu() const { return MenuItem(QStringLiteral("LogMenu")); }
+    QAction *LogDelete() const { return MenuItem(QStringLiteral("LogDelete")); }
+    QAction *CommandMenu() const { return MenuItem(QStringLiteral("CommandMenu")); }
+    QAction *CommandView() const { return MenuItem(QStringLiteral("CommandView")); }
+    QAction *CommandBuild() const { return MenuItem(QStringLiteral("CommandBuild")); }
+    QAction *VirtualMachineMenu() const { return MenuItem(QStringLiteral("VirtualMachineMenu")); }
+    QAction *VirtualMachineRemove() const { return MenuItem(QStringLiteral("VirtualMachineRemove")); }
+    QAction *VirtualMachineSeparator() const { return MenuItem(QStringLiteral("VirtualMachineSeparator")); }
+    QAction *VirtualMachineEdit() const { return MenuItem(QStringLiteral("VirtualMachineEdit")); }
+    QAction *VirtualMachineEditEncryptionPasswords() const { return MenuItem(QStringLiteral("VirtualMachineEditEncryptionPasswords")); }
+    QAction *VirtualMachineEditGuestLogins() const { return MenuItem(QStringLiteral("VirtualMachineEditGuestLogins")); }
+    QAction *VirtualMachineAdd() const { return MenuItem(QStringLiteral("VirtualMachineAdd")); }
+    QAction *VirtualMachineAddRemoteHosts() const { return MenuItem(QStringLiteral("VirtualMachineAddRemoteHosts")); }
+    QAction *VirtualMachineAddPath() const { return MenuItem(QStringLiteral("VirtualMachineAddPath")); }
+    QAction *VirtualMachineAddVirtualMachine() const { return MenuItem(QStringLiteral("VirtualMachineAddVirtualMachine")); }
+    QAction *EditMenu() const { return MenuItem(QStringLiteral("EditMenu")); }
+    QAction *EditSelectAll() const { return MenuItem(QStringLiteral("EditSelectAll")); }
+    QAction *UntitledMenu0() const { return MenuItem(QStringLiteral("UntitledMenu0")); }
+    QAction *EditClear() const { return MenuItem(QStringLiteral("EditClear")); }
+    QAction *EditPaste() const { return MenuItem(QStringLiteral("EditPaste")); }
+    QAction *EditCopy() const { return MenuItem(QStringLiteral("EditCopy")); }
+    QAction *EditCut() const { return MenuItem(QStringLiteral("EditCut")); }
+    QAction *UntitledMenu1() const { return MenuItem(QStringLiteral("UntitledMenu1")); }
+    QAction *EditUndo() const { return MenuItem(QStringLiteral("EditUndo")); }
+    QAction *FileMenu() const { return MenuItem(QStringLiteral("FileMenu")); }
+    QAction *FileQuit() const { return MenuItem(QStringLiteral("FileQuit")); }
+
+    // The menu handlers; each returns true (handled).
+    bool _VirtualMachineEditGuestLogins_Action();
+    bool _CommandBuild_Action();
+    bool _CommandView_Action();
+    bool _VirtualMachineRemove_Action();
+    bool _VirtualMachineAddPath_Action();
+    bool _VirtualMachineAddVirtualMachine_Action();
+    bool _HelpAboutBrastonwick_Action();
+    bool _VirtualMachineEditEncryptionPasswords_Action();
+    bool _HelpVMwareOpenVirtualizationFormatTool_Action();
+    bool _HelpVMwareVirtualDiskDevelopmentKit_Action();
+    bool _HelpVMwareVIXAPI_Action();
+    bool _HelpVMwarevSphereCommandLineInterface_Action();
+    bool _VirtualMachineAddRemoteHosts_Action();
+    bool _LogDelete_Action();
+    bool _HelpSupport_Action();
 
     // Control event handlers.
     void VM_Listbox_Open();
@@ -124,6 +198,11 @@ protected:
 private:
     void Layout();
     void _CreateControls0();
+    void AddMenuHandlers();
+    // Opens VMware Fusion's download page, asks for a rerun and closes the window.
+    void AcceptDownloadOffer();
+    SplitterArrangement CurrentArrangement() const;
+    void ApplyArrangement(const SplitterArrangement &arrangement);
 
     EdgeLocks *My_EdgeLocks = nullptr;
     bool ControlsCreated_Boolean = false;
