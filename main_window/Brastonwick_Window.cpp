@@ -54,6 +54,9 @@ Brastonwick_Window::~Brastonwick_Window()
 {
     if (openWindow == this)
         openWindow = nullptr;
+    // The buttons outlive this part of the window while its children are destroyed.
+    for (int position = 0; My_Toolbar && position < My_Toolbar->Count(); ++position)
+        disconnect(My_Toolbar->Item(position), nullptr, this, nullptr);
 }
 
 Brastonwick_Window *Brastonwick_Window::Instance()
@@ -143,7 +146,6 @@ void Brastonwick_Window::_CreateControls0()
 
     Y_Rectangle = new RectangleControl(Content);
     place(Y_Rectangle, "Y_Rectangle", 0, 397, 800, 4, E::Left | E::Right | E::Bottom);
-    Y_Rectangle->setCursor(Qt::SplitVCursor);
     Y_Rectangle->MouseDown = [this](int x, int y) { return Y_Rectangle_MouseDown(x, y); };
     Y_Rectangle->MouseDrag = [this](int x, int y) { Y_Rectangle_MouseDrag(x, y); };
 
@@ -167,7 +169,6 @@ void Brastonwick_Window::_CreateControls0()
 
     X_Rectangle = new RectangleControl(Content);
     place(X_Rectangle, "X_Rectangle", 265, 0, 4, 397, E::Left | E::Top | E::Bottom);
-    X_Rectangle->setCursor(Qt::SplitHCursor);
     X_Rectangle->MouseDown = [this](int x, int y) { return X_Rectangle_MouseDown(x, y); };
     X_Rectangle->MouseDrag = [this](int x, int y) { X_Rectangle_MouseDrag(x, y); };
 
@@ -185,7 +186,6 @@ void Brastonwick_Window::_CreateControls0()
 
     CommandY_Rectangle = new RectangleControl(Content);
     place(CommandY_Rectangle, "CommandY_Rectangle", 0, 295, 265, 4, E::Left | E::Bottom);
-    CommandY_Rectangle->setCursor(Qt::SplitVCursor);
     CommandY_Rectangle->MouseDown = [this](int x, int y) { return CommandY_Rectangle_MouseDown(x, y); };
     CommandY_Rectangle->MouseDrag = [this](int x, int y) { CommandY_Rectangle_MouseDrag(x, y); };
 
@@ -447,7 +447,11 @@ void Brastonwick_Window::Log_Listbox_DoubleClick() { My_LogViewer->DoubleClick()
 bool Brastonwick_Window::Log_Listbox_KeyDown(const QString &key) { return My_LogViewer->KeyDown(key); }
 void Brastonwick_Window::Log_Listbox_Change() { My_LogViewer->Change(); }
 
-void Brastonwick_Window::Y_Rectangle_Open() { Y_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
+void Brastonwick_Window::Y_Rectangle_Open()
+{
+    Y_Rectangle->SetFillColor(palette().color(QPalette::Window));
+    Y_Rectangle->setCursor(Qt::SplitVCursor);
+}
 
 bool Brastonwick_Window::Y_Rectangle_MouseDown(int, int y)
 {
@@ -520,7 +524,11 @@ void Brastonwick_Window::Command_Listbox_Change() { My_CommandBuilder->Change();
 bool Brastonwick_Window::Command_Listbox_KeyDown(const QString &key) { return My_CommandBuilder->KeyDown(key); }
 void Brastonwick_Window::Command_Listbox_ExpandRow(int row) { My_CommandBuilder->ExpandRow(row); }
 
-void Brastonwick_Window::X_Rectangle_Open() { X_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
+void Brastonwick_Window::X_Rectangle_Open()
+{
+    X_Rectangle->SetFillColor(palette().color(QPalette::Window));
+    X_Rectangle->setCursor(Qt::SplitHCursor);
+}
 
 bool Brastonwick_Window::X_Rectangle_MouseDown(int x, int)
 {
@@ -535,7 +543,11 @@ void Brastonwick_Window::X_Rectangle_MouseDrag(int x, int)
         ApplyArrangement(arrangement);
 }
 
-void Brastonwick_Window::CommandY_Rectangle_Open() { CommandY_Rectangle->SetFillColor(palette().color(QPalette::Window)); }
+void Brastonwick_Window::CommandY_Rectangle_Open()
+{
+    CommandY_Rectangle->SetFillColor(palette().color(QPalette::Window));
+    CommandY_Rectangle->setCursor(Qt::SplitVCursor);
+}
 
 bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int, int y)
 {

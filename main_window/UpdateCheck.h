@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <QVersionNumber>
+
+// Asks the maker's version endpoint for the newest version: one GET over HTTPS with the
+// certificate checks on, no redirect to a less safe scheme, at most a few KB read, and a time
+// limit during which the event loop keeps running. Every failure is silent.
+class UpdateCheck
+{
+public:
+    static constexpr int DefaultTimeoutMilliseconds = 10000;
+    static constexpr qint64 MaximumAnswerBytes = 4096;
+
+    enum class Result { NewerVersion, NoNewerVersion, Failed };
+
+    // The version number an answer begins with (blanks around it ignored); null when none.
+    static QVersionNumber AnswerVersion(const QByteArray &body);
+    // Compared component by component, trailing zeros ignored.
+    static bool IsNewer(const QVersionNumber &answer, const QVersionNumber &own);
+
+    // Sends the request and waits for it; NewerVersion only for a status 200 whose body names a
+    // version newer than own.
+    static Result Check(const QVersionNumber &own);
+
+    // Test seams: another endpoint (empty: the maker's) and another time limit (0: the default).
+    static void SetEndpoint(const QUrl &url);
+    static QUrl Endpoint();
+    static void SetTimeoutMilliseconds(int milliseconds);
+    static int TimeoutMilliseconds();
+};

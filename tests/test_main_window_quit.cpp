@@ -1,0 +1,230 @@
+#include "TestMain.h"
+#include "test_main_window_support.h"
+
+#include "execution/Brastonwick_Shell.h"
+#include "main_window/About_Window.h"
+#include "main_window/Brastonwick_Window.h"
+#include "main_window/ProgramVersion.h"
+#include "main_window/UpdateCheck.h"
+#include "main_window/WebPages.h"
+#include "platform/Alerts.h"
+#include "platform/Choosers.h"
+#include "platform/ListBox.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const char ScenarioVariable[] = "BRASTONWICK_QUIT_SCENARIO";
+const QString Rerun = QStringLiteral("After downloading and installing VMware Fusion, please rerun Brastonwick.");
+const QString UpdateQuestion =
+    QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?");
+
+bool InScenarioProcess() { return qEnvironmentVariableIsSet(ScenarioVariable); }
+} // namespace
+
+// Every way the opening and the menus end the run. A quit is final for a process, so each
+// scenario runs in a process of its own: the first test starts this program once per scenario.
+class TestMainWindowQuit : public QObject
+{
+    Q_OBJECT
+
+private:
+    VersionServer *Server = nullptr;
+    QTemporaryDir Tools;
+
+    QString VDiskManager()
+    {
+        const QString tool = Tools.filePath(QStringLiteral("vmware-vdiskmanager"));
+        QFile file(tool);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+        return tool;
+    }
+
+    // After a quit: the window closed, the quit routine ran once, and the application ended.
+    static bool Quit(Brastonwick_Window *window)
+    {
+        return App()->QuitRequested() && App()->Quiting_Boolean && (!window || !window->isVisible());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Server = PrepareMainWindowTests(this);
+        About_Window::SetSplashMilliseconds(1);
+    }
+
+    void scenarios_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        for (const char *name : {"quitThroughTheMenu", "closingTheWindowQuits", "acceptingTheVmrunOffer",
+                                 "acceptingTheVDiskManagerOffer", "acceptingTheUpdate", "quitDuringTheSplash",
+                                 "quitDuringTheUpdateRequest"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void scenarios()
+    {
+        if (InScenarioProcess())
+            QSKIP("this process runs one scenario");
+        QFETCH(QString, scenario);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ScenarioVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {scenario});
+        QVERIFY(child.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("PASS   : TestMainWindowQuit::%1()").arg(scenario)), qPrintable(output));
+    }
+
+    // ---- The scenarios, each in its own process ---------------------------------------------
+
+    void quitThroughTheMenu()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->Event_Open({VDiskManager()});
+        QVERIFY(window->isVisible());
+        QVERIFY(!App()->QuitRequested());
+        window->FileQuit()->trigger();
+        QVERIFY(Quit(window));
+        // The quit routine saved the configuration.
+        QVERIFY(QFile::exists(Brastonwick_Application::DatabasePath()));
+    }
+
+    // Closing the main window quits through the quit routine; commands still executing are
+    // asked about first.
+    void closingTheWindowQuits()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->Event_Open({VDiskManager()});
+        Alerts::TakeRecords();
+
+        App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};
+        Alerts::QueueAnswer(false);
+        window->close();
+        QVERIFY(window->isVisible());
+        QVERIFY(!App()->Quiting_Boolean);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Commands are still executing.  Quit Brastonwick?")});
+
+        App()->My_BrastonwickShell->Host_String.clear();
+        window->close();
+        QVERIFY(Quit(window));
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+    }
+
+    void acceptingTheVmrunOffer()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({});
+        QVERIFY(App()->vmRun_String.isEmpty());
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->VM_Listbox->DeleteAllRows();
+        Alerts::QueueAnswer(true);
+        window->Event_Open({});
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 2);
+        QVERIFY(records.at(0).Question && records.at(0).Answer);
+        QCOMPARE(records.at(1).Text, Rerun);
+        QVERIFY(!records.at(1).Caution && !records.at(1).Question);
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QVERIFY(Quit(window));
+        // The opening ended there: no toolbar states, no update check.
+        QVERIFY(window->ToolButtonEnabled(QStringLiteral("Edit")));
+        QCOMPARE(Server->Requests(), 0);
+    }
+
+    void acceptingTheVDiskManagerOffer()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->VM_Listbox->DeleteAllRows();
+        Alerts::QueueAnswer(true);
+        window->Event_Open({Tools.filePath(QStringLiteral("missing"))});
+        const QStringList texts = Alerts::TakeTexts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(0).startsWith(QStringLiteral("VMware-vDiskManager was not found.")));
+        QCOMPARE(texts.at(1), Rerun);         // no empty-inventory message after it
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QVERIFY(Quit(window));
+        QCOMPARE(Server->Requests(), 0);
+    }
+
+    void acceptingTheUpdate()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        const QVersionNumber own = ProgramVersion::Number();
+        Server->Answer(200, QVersionNumber(own.majorVersion(), own.minorVersion() + 1).toString().toUtf8());
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->VM_Listbox->DeleteAllRows();
+        Alerts::QueueAnswer(true);
+        window->Event_Open({VDiskManager()});
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(1).Text, UpdateQuestion);
+        QVERIFY(records.at(1).Answer);
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{QUrl(QStringLiteral(BRASTONWICK_DOWNLOAD_URL))});
+        QVERIFY(Quit(window));
+        QCOMPARE(Server->Requests(), 1);
+    }
+
+    // A quit while the splash shows ends the opening there: no offer, no update check.
+    void quitDuringTheSplash()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        About_Window::SetSplashMilliseconds(60000);
+        QTimer::singleShot(100, qApp, [] { App()->RequestQuit(); });
+        QElapsedTimer clock;
+        clock.start();
+        window->Event_Open({});
+        QVERIFY(clock.elapsed() < 10000);
+        QVERIFY(Quit(window));
+        QVERIFY(!About_Window::Existing());
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(Server->Requests(), 0);
+    }
+
+    // A quit while the update request waits ends it at once, and no question follows.
+    void quitDuringTheUpdateRequest()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Server->Answer(0, {});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->VM_Listbox->AddRow({QString(), QStringLiteral("vm"), QStringLiteral("/vms"), QString()});
+        QTimer::singleShot(300, qApp, [this] {
+            if (Server->Requests() == 1)
+                App()->RequestQuit();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        window->Event_Open({VDiskManager()});
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(Quit(window));
+        QCOMPARE(Server->Requests(), 1);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+    }
+};
+
+BRASTONWICK_TEST_MAIN(TestMainWindowQuit)
+#include "test_main_window_quit.moc"
