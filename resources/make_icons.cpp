@@ -214,6 +214,83 @@ QImage VendorLogo()
     return image;
 }
 
+// A blue navigation arrow: one or two triangles pointing left or right, with a bar at the end
+// for the first and the last entry.
+QImage Navigation(bool right, bool toEnd)
+{
+    QImage image = Blank(IconSize, IconSize);
+    QPainter p(&image);
+    Prepare(p);
+    if (!right) {
+        p.translate(IconSize, 0);
+        p.scale(-1, 1);
+    }
+    QLinearGradient fill(QPointF(0, 8), QPointF(0, 40));
+    fill.setColorAt(0, QColor(110, 170, 240));
+    fill.setColorAt(1, QColor(30, 90, 180));
+    p.setPen(QPen(QColor(20, 60, 130), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    const qreal tip = toEnd ? 34 : 38;
+    QPainterPath arrow;
+    arrow.moveTo(tip - 22, 8);
+    arrow.lineTo(tip, 24);
+    arrow.lineTo(tip - 22, 40);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+    if (toEnd)
+        p.drawRoundedRect(QRectF(36, 8, 6, 32), 2, 2);
+    return image;
+}
+
+// An empty clipboard: a brown board with a silver clip and a white sheet.
+QImage Clipboard()
+{
+    QImage image = Blank(IconSize, IconSize);
+    QPainter p(&image);
+    Prepare(p);
+    p.setPen(QPen(QColor(100, 60, 25), 2));
+    p.setBrush(QColor(190, 130, 70));
+    p.drawRoundedRect(QRectF(8, 6, 32, 38), 4, 4);
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(12, 12, 24, 28));
+    p.setPen(QPen(QColor(90, 90, 90), 2));
+    p.setBrush(QColor(210, 210, 215));
+    p.drawRoundedRect(QRectF(17, 3, 14, 8), 2, 2);
+    return image;
+}
+
+// A blue disc with a white triangle: run.
+QImage Play()
+{
+    QImage image = Blank(IconSize, IconSize);
+    QPainter p(&image);
+    Prepare(p);
+    Disc(p, QColor(110, 170, 240), QColor(30, 90, 180), QColor(20, 60, 130));
+    QPainterPath triangle;
+    triangle.moveTo(19, 14);
+    triangle.lineTo(35, 24);
+    triangle.lineTo(19, 34);
+    triangle.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(triangle);
+    return image;
+}
+
+// A red disc with a white cross: stop.
+QImage Cancel()
+{
+    QImage image = Blank(IconSize, IconSize);
+    QPainter p(&image);
+    Prepare(p);
+    Disc(p, QColor(240, 120, 110), QColor(180, 30, 30), QColor(130, 20, 20));
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(32, 32));
+    p.drawLine(QPointF(32, 16), QPointF(16, 32));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -227,5 +304,12 @@ int main(int argc, char **argv)
     Save(Help(), folder, "help.png");
     Save(MakerLogo(), folder, "makerLogo.png");
     Save(VendorLogo(), folder, "VMwareLogo.png");
+    Save(Navigation(false, true), folder, "resultset_first.png");
+    Save(Navigation(false, false), folder, "resultset_previous.png");
+    Save(Navigation(true, false), folder, "resultset_next.png");
+    Save(Navigation(true, true), folder, "resultset_last.png");
+    Save(Clipboard(), folder, "clipboard_empty.png");
+    Save(Play(), folder, "control_play_blue.png");
+    Save(Cancel(), folder, "cancel.png");
     return 0;
 }
