@@ -6,14 +6,8 @@
 #include <QIcon>
 #include <QWidget>
 
-Result_Toolbar::Result_Toolbar(QWidget *parent) : QToolBar(parent)
+Result_Toolbar::Result_Toolbar(QWidget *parent) : Toolbar(parent)
 {
-    setObjectName(QStringLiteral("My_Toolbar"));
-    setMovable(false);
-    setFloatable(false);
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setContextMenuPolicy(Qt::PreventContextMenu);
-
     First_ToolButton = AddButton(QStringLiteral("First"), QStringLiteral("&First"),
                                  QStringLiteral("View the First Log Entry"),
                                  QStringLiteral("resultset_first"));
@@ -26,7 +20,7 @@ Result_Toolbar::Result_Toolbar(QWidget *parent) : QToolBar(parent)
     Last_ToolButton = AddButton(QStringLiteral("Last"), QStringLiteral("&Last"),
                                 QStringLiteral("View the Last Log Entry"),
                                 QStringLiteral("resultset_last"));
-    FlexibleSpace_ToolButton = AddFlexibleSpace();
+    FlexibleSpace_ToolButton = AddSpace(FlexibleSpace);
     Copy_ToolButton = AddButton(QStringLiteral("Copy"), QStringLiteral("&Copy"),
                                 QStringLiteral("Copy the Command to the Clipboard"),
                                 QStringLiteral("clipboard_empty"));
@@ -45,44 +39,9 @@ Result_Toolbar::Result_Toolbar(QWidget *parent) : QToolBar(parent)
 QAction *Result_Toolbar::AddButton(const QString &caption, const QString &menuCaption,
                                    const QString &helpTag, const QString &icon)
 {
-    const int position = int(Items.size());
-    auto *action = new QAction(menuCaption, this);
+    QAction *action = Toolbar::AddButton(PushButton, menuCaption, helpTag,
+                                         QIcon(Pictures::Picture(icon + QStringLiteral(".png"))), true);
     action->setIconText(caption);
-    action->setToolTip(helpTag);
-    action->setIcon(QIcon(Pictures::Picture(icon + QStringLiteral(".png"))));
     action->setObjectName(caption);
-    action->setEnabled(true);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, position] { emit Action(position); });
-    Items.append(action);
-    Styles.append(PushButton);
     return action;
-}
-
-QAction *Result_Toolbar::AddFlexibleSpace()
-{
-    auto *spacer = new QWidget(this);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QAction *action = addWidget(spacer);
-    action->setObjectName(QStringLiteral("space%1").arg(Items.size()));
-    Items.append(action);
-    Styles.append(FlexibleSpace);
-    return action;
-}
-
-QAction *Result_Toolbar::Item(int position) const
-{
-    return position >= 0 && position < Items.size() ? Items.at(position) : nullptr;
-}
-
-Result_Toolbar::Style Result_Toolbar::ItemStyle(int position) const
-{
-    return Styles.value(position, PushButton);
-}
-
-QString Result_Toolbar::Caption(int position) const
-{
-    if (ItemStyle(position) != PushButton || !Item(position))
-        return {};
-    return Item(position)->iconText();
 }

@@ -168,12 +168,7 @@ void Result_Window::SetToolButtonEnabled(const QString &caption, bool enabled)
 
 void Result_Window::My_Toolbar_Open()
 {
-    ToolButton_Dictionary.clear();
-    for (int position = 0; position < My_Toolbar->Count(); ++position) {
-        if (My_Toolbar->ItemStyle(position) == Result_Toolbar::FlexibleSpace)
-            continue;
-        ToolButton_Dictionary.insert(My_Toolbar->Caption(position), position);
-    }
+    ToolButton_Dictionary = My_Toolbar->CaptionPositions();
 }
 
 void Result_Window::My_Toolbar_Action(int position)

@@ -1,28 +1,15 @@
 #pragma once
 
-#include <QList>
-#include <QToolBar>
+#include "platform/Toolbar.h"
 
-class QAction;
-class QMenu;
-
-// The main window's toolbar. Its items, spaces included, keep their positions for the run; other
-// parts reach a button only through the window's caption-to-position dictionary.
-class Brastonwick_Toolbar : public QToolBar
+// The main window's toolbar: Add and Edit with their drop-down menus, Build, View and Help.
+// Other parts reach a button only through the window's caption-to-position dictionary.
+class Brastonwick_Toolbar : public Toolbar
 {
     Q_OBJECT
 
 public:
-    enum Style { PushButton = 0, DropDownButton = 3, Space = 5, FlexibleSpace = 6 };
-
     explicit Brastonwick_Toolbar(QWidget *parent = nullptr);
-
-    int Count() const { return int(Items.size()); }
-    QAction *Item(int position) const;
-    Style ItemStyle(int position) const;
-    QString Caption(int position) const;
-    // Gives a drop-down button its menu; choices in it raise DropDownMenuAction.
-    void SetDropDownMenu(int position, QMenu *menu);
 
     QAction *Add_ToolButton = nullptr;
     QAction *Edit_ToolButton = nullptr;
@@ -31,15 +18,4 @@ public:
     QAction *View_ToolButton = nullptr;
     QAction *FlexibleSpace_ToolButton = nullptr;
     QAction *Help_ToolButton = nullptr;
-
-signals:
-    void Action(int position);
-    void DropDownMenuAction(int position, QAction *item);
-
-private:
-    QAction *AddItem(Style style, const QString &caption, const QString &helpTag,
-                     const QString &themeIcon, const QString &iconFile, bool enabled);
-
-    QList<QAction *> Items;
-    QList<Style> Styles;
 };

@@ -468,13 +468,7 @@ void Brastonwick_Window::Y_Rectangle_MouseDrag(int, int y)
 
 void Brastonwick_Window::My_Toolbar_Open()
 {
-    ToolButton_Dictionary.clear();
-    for (int position = 0; position < My_Toolbar->Count(); ++position) {
-        const auto style = My_Toolbar->ItemStyle(position);
-        if (style == Brastonwick_Toolbar::Space || style == Brastonwick_Toolbar::FlexibleSpace)
-            continue;
-        ToolButton_Dictionary.insert(My_Toolbar->Caption(position), position);
-    }
+    ToolButton_Dictionary = My_Toolbar->CaptionPositions();
 
     Add_MenuItem = new QMenu(this);
     Add_MenuItem->addAction(QStringLiteral("Virtual Machine"));
