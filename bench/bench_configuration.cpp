@@ -1,6 +1,7 @@
 // Times the configuration save at quit and the reading of each saved table, on a configuration
 // of 1,000 virtual machine rows and 10,000 log entries with 2 KB result texts.
 
+#include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
@@ -93,17 +94,8 @@ double Read(const QString &query, const QList<const char *> &texts, const QList<
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/brastonwick-bench-XXXXXX"));
-    const QByteArray path = home.path().toLocal8Bit();
-    setenv("HOME", path.constData(), 1);
-    setenv("XDG_DATA_HOME", (path + "/.local/share").constData(), 1);
-    setenv("XDG_RUNTIME_DIR", (path + "/runtime").constData(), 1);
+    TemporaryHome home(QStringLiteral("brastonwick-bench"));
     setenv("BRASTONWICK_DB_KEY", "", 1);
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     Brastonwick_Application app(argc, argv);
     Alerts::SetTestMode(true);

@@ -1,6 +1,7 @@
 // Times the inventory's folder scan and the adding of its rows, on a generated tree of 1,000
 // virtual machines spread over 5,000 folders (with disks, logs and other files beside them).
 
+#include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "inventory/Inventory.h"
 #include "inventory/VM_Scanner.h"
@@ -66,23 +67,14 @@ int MakeTree(const QString &root)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/brastonwick-bench-XXXXXX"));
-    const QByteArray path = home.path().toLocal8Bit();
-    setenv("HOME", path.constData(), 1);
-    setenv("XDG_DATA_HOME", (path + "/.local/share").constData(), 1);
-    setenv("XDG_RUNTIME_DIR", (path + "/runtime").constData(), 1);
-    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    TemporaryHome home(QStringLiteral("brastonwick-bench"));
 
     Brastonwick_Application app(argc, argv);
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     app.Event_Open({});
 
-    const QString root = home.path() + QStringLiteral("/tree");
+    const QString root = home.Path() + QStringLiteral("/tree");
     QElapsedTimer clock;
     clock.start();
     const int folders = MakeTree(root);
