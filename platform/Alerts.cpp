@@ -13,7 +13,8 @@ QList<Alerts::Record> records;
 
 QMessageBox *MakeBox(const QString &message, bool caution)
 {
-    auto *box = new QMessageBox(caution ? QMessageBox::Warning : QMessageBox::Information,
+    // Without the caution flag the box keeps the platform's default (no icon of its own).
+    auto *box = new QMessageBox(caution ? QMessageBox::Warning : QMessageBox::NoIcon,
                                 QStringLiteral("Brastonwick"), message);
     box->setTextFormat(Qt::PlainText);          // texts may carry names from files and hosts
     box->setWindowModality(Qt::ApplicationModal);
@@ -40,8 +41,6 @@ bool Alerts::Ask(const QString &message, bool caution)
         return answer;
     }
     std::unique_ptr<QMessageBox> box(MakeBox(message, caution));
-    if (!caution)
-        box->setIcon(QMessageBox::Question);
     QPushButton *yes = box->addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
     QPushButton *no = box->addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box->setDefaultButton(yes);

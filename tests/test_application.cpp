@@ -9,7 +9,9 @@
 #include "platform/ShiftKey.h"
 #include "platform/SystemLog.h"
 
+#include <QAbstractButton>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <system_error>
@@ -314,6 +316,64 @@ private slots:
         QCOMPARE(app->GetPath(dir.path()), QString());
         QCOMPARE(Choosers::TakeStartFolders(),
                  (QStringList{dir.path(), dir.path(), QString(), QString(), dir.path()}));
+    }
+
+    void realAlertBoxes_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("caution");
+        QTest::addColumn<QString>("press");     // the caption of the button pressed
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("alert") << false << false << "OK" << false;
+        QTest::newRow("caution alert") << false << true << "OK" << false;
+        QTest::newRow("question, Yes") << true << false << "Yes" << true;
+        QTest::newRow("question, No") << true << true << "No" << false;
+    }
+
+    void realAlertBoxes()
+    {
+        // The real boxes, as the user meets them: application-modal, titled "Brastonwick",
+        // plain text (names from files are never markup), the caution icon only when asked.
+        QFETCH(bool, question);
+        QFETCH(bool, caution);
+        QFETCH(QString, press);
+        QFETCH(bool, answer);
+        Alerts::SetTestMode(false);
+        QString title;
+        QStringList captions;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            title = box->windowTitle();
+            format = box->textFormat();
+            icon = box->icon();
+            modality = box->windowModality();
+            for (QAbstractButton *b : box->buttons())
+                captions.append(b->text().remove(QLatin1Char('&')));
+            for (QAbstractButton *b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == press)
+                    b->click();
+        });
+        const QString text = QStringLiteral("<b>web01</b> & \"db\"");
+        bool result = false;
+        if (question)
+            result = App()->MessageBoxQuestion(text, caution);
+        else
+            App()->MessageBox(text, caution);
+        Alerts::SetTestMode(true);
+        QCOMPARE(title, QStringLiteral("Brastonwick"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(icon, caution ? QMessageBox::Warning : QMessageBox::NoIcon);
+        QCOMPARE(captions.size(), question ? 2 : 1);
+        if (question) {
+            QVERIFY(captions.contains(QStringLiteral("Yes")));
+            QVERIFY(captions.contains(QStringLiteral("No")));
+        }
+        QCOMPARE(result, answer);
     }
 
     void alerts()
