@@ -255,6 +255,15 @@ QString Brastonwick_Application::DatabasePath()
     return DataFolderPath() + QStringLiteral("/Brastonwick.db");
 }
 
+bool Brastonwick_Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::Quit && !QuitRequested_Boolean) {
+        RequestQuit();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
 bool Brastonwick_Application::notify(QObject *receiver, QEvent *event)
 {
     try {

@@ -91,6 +91,8 @@ public:
 
 protected:
     bool notify(QObject *receiver, QEvent *event) override;
+    // A quit the platform asks for (its own Quit menu, the session ending) takes the same road.
+    bool event(QEvent *event) override;
 
 private:
     static QString LockFilePath();

@@ -24,6 +24,8 @@ public:
     QList<ChildProcess *> Host_Shell;           // one child process per such host
     QList<int> Id_Integer;                      // log entry id of each queued command part
     QStringList Command_String;                 // the queued command parts, oldest first
+    int LastId_Integer = -1;                    // log entry id of the entry queued last
+    bool Cancel_Boolean = false;                // a cancel of the executing entry is under way
 
     void TimerAction();
     void Event_Completed();

@@ -241,11 +241,13 @@ void Inventory::DropObject(const QStringList &paths)
         return;
     const int before = list->ListCount();
     for (const QString &path : paths) {
-        const QFileInfo info(QDir::fromNativeSeparators(path));
+        // A folder may come with a trailing separator, which would leave it without a name.
+        const QString item = QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+        const QFileInfo info(QDir::fromNativeSeparators(item));
         if (info.isDir() && !VM_Item::IsBundleName(info.fileName()))
-            AddVMs(path, true);
+            AddVMs(item, true);
         else
-            AddVM(path, false);
+            AddVM(item, false);
     }
     const int added = list->ListCount() - before;
     ReportCount(added);

@@ -152,7 +152,8 @@ void Log_Viewer::View(bool show)
             if (tool) {
                 const bool queued = runner->Id_Integer.contains(id);
                 execute = !queued;
-                cancel = queued && runner->Id_Integer.first() == id;
+                // Cancel once: not again while the cancel of this entry is under way.
+                cancel = queued && runner->Id_Integer.first() == id && !runner->Cancel_Boolean;
             }
             result->SetToolButtonEnabled(QStringLiteral("Execute"), execute);
             result->SetToolButtonEnabled(QStringLiteral("Cancel"), cancel);

@@ -79,6 +79,13 @@ void Result_Window::CreateControls()
     setMinimumSize(designed);
     setMaximumSize(designed);
     resize(designed);
+
+    // Placed centred over the main window; the opening may still move it sideways.
+    if (const Brastonwick_Window *parent = Brastonwick_Window::Existing()) {
+        const QRect p = parent->geometry();
+        setGeometry(QRect(QPoint(p.x() + (p.width() - width()) / 2, p.y() + (p.height() - height()) / 2),
+                          size()));
+    }
 }
 
 void Result_Window::_CreateControls0()
@@ -271,14 +278,22 @@ void Result_Window::RestoreFrame(const QList<ScreenArea> &screens)
         setGeometry(saved->Left, saved->Top, saved->Width, saved->Height);
 }
 
+bool Result_Window::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    hide();
+    return true;
+}
+
+// Decided by the request itself: the quit's requests come once the quit is under way, while
+// the quitting flag is set already while the quit routine still asks its questions.
 void Result_Window::closeEvent(QCloseEvent *event)
 {
-    if (!App()->Quiting_Boolean && !App()->QuitRequested()) {
-        hide();
+    if (Event_CancelClose(App()->QuitRequested()))
         event->ignore();
-        return;
-    }
-    event->accept();
+    else
+        event->accept();
 }
 
 // ---- Navigation, Copy, Execute and Cancel --------------------------------------------------

@@ -56,6 +56,9 @@ public:
 
     // The window's opening: size limits, width and the saved frame.
     void Event_Open();
+    // A close request: outside the application's quit the window only hides (true refuses the
+    // close); the quit's own requests close it.
+    bool Event_CancelClose(bool appQuitting);
 
     // Operations of the toolbar and the menus.
     void LogFirst();

@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include <QMouseEvent>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -203,7 +205,6 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::OnHeaderClicked);
     connect(this, &QTreeWidget::itemExpanded, this, &ListBox::OnItemExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::OnItemCollapsed);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DoubleClick(); });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (ChangeQuiet_Integer == 0)
             emit Change();
@@ -812,4 +813,12 @@ void ListBox::MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidg
     InvalidateRows();
     if (SelectionOf(this) != selected)
         emit Change();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double-click anywhere in the list counts, on a row or on the empty space below the rows.
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClick();
 }

@@ -226,6 +226,14 @@ private slots:
         QVERIFY(!records[0].Caution);
         QVERIFY(!App()->Quiting_Boolean);
         QVERIFY(App()->My_Mutex->isLocked());
+
+        // A quit that the platform asks for takes the same road.
+        Alerts::QueueAnswer(false);
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(App(), &quit);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Commands are still executing.  Quit Brastonwick?")});
+        QVERIFY(!App()->Quiting_Boolean);
+        QVERIFY(!App()->QuitRequested());
         App()->My_BrastonwickShell->Host_String.clear();
     }
 

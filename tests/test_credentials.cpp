@@ -117,6 +117,15 @@ private:
 
     ListBox *List() const { return Window->VM_Listbox; }
 
+    // The control that Tab moves to from the given one.
+    static QWidget *NextTab(QWidget *from)
+    {
+        QWidget *next = from->nextInFocusChain();
+        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
+            next = next->nextInFocusChain();
+        return next;
+    }
+
     // Fills the list: one row per display name, with its row tag (null: never set); selects the
     // given rows.
     void SetRows(const QList<QPair<QString, QVariant>> &rows, const QList<int> &selected)
@@ -206,6 +215,18 @@ private slots:
         QCOMPARE(password->My_PushButton[1]->geometry(), QRect(132, 48, 100, 20));
         QCOMPARE(password->My_PushButton[0]->geometry(), QRect(244, 48, 336, 20));
 
+        // Tab goes through the fields from the top, then Cancel, then the default button.
+        const QList<QWidget *> loginOrder{login->My_TextField[0], login->My_TextField[1], login->My_PushButton[1],
+                                          login->My_PushButton[0]};
+        const QList<QWidget *> passwordOrder{password->My_TextField[0], password->My_PushButton[1],
+                                             password->My_PushButton[0]};
+        for (const QList<QWidget *> &order : {loginOrder, passwordOrder})
+            for (qsizetype i = 0; i < order.size(); ++i)
+                QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+        QCOMPARE(password->My_Label[0]->geometry(), QRect(20, 15, 100, 20));
+        for (QLabel *label : {login->My_Label[0], login->My_Label[1], password->My_Label[0]})
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
         // Typing stops at 64 characters in every field.
         for (QLineEdit *field : {login->My_TextField[0], login->My_TextField[1], password->My_TextField[0]}) {
             field->clear();
@@ -251,20 +272,24 @@ private slots:
         SetRows({{"VM A", RS + Login("old")}}, {0});
         App()->Parameters_String = QStringLiteral("untouched");
         bool stayed = false;
+        int actionAfterRefusal = -2;
         QStringList shown;
         QStringList alerts;
         EditGuestLogins({[&](Parameter_Sheet *dialog) {
             dialog->My_TextField[0]->setText(QStringLiteral("   "));
             dialog->My_TextField[1]->setText(QStringLiteral(" pw "));
             App()->Parameters_String = QStringLiteral("untouched");
+            App()->Action_Integer = 7;
             dialog->My_PushButton[0]->click();
             stayed = dialog->isVisible();
+            actionAfterRefusal = App()->Action_Integer;
             shown << dialog->My_TextField[0]->text() << dialog->My_TextField[1]->text();
             alerts = Alerts::TakeTexts();
             QCOMPARE(App()->Parameters_String, QStringLiteral("untouched"));
             dialog->My_PushButton[1]->click();
         }});
         QVERIFY(stayed);
+        QCOMPARE(actionAfterRefusal, 7);                 // a refused check does not answer
         QCOMPARE(alerts, QStringList{"Please provide a 'Guest Login'."});
         QCOMPARE(shown, (QStringList{"", "pw"}));
         QCOMPARE(App()->Action_Integer, 1);
@@ -468,6 +493,8 @@ private slots:
         QTest::addColumn<bool>("guest");
         QTest::newRow("toolbar Guest Logins") << "Guest Logins" << true;
         QTest::newRow("toolbar Encryption Passwords") << "Encryption Passwords" << false;
+        QTest::newRow("menu Guest Logins") << "VirtualMachineEditGuestLogins" << true;
+        QTest::newRow("menu Encryption Passwords") << "VirtualMachineEditEncryptionPasswords" << false;
         QTest::newRow("double-click") << "double-click" << true;
         QTest::newRow("Return") << "Return" << true;
     }
@@ -484,6 +511,8 @@ private slots:
                     emit List()->DoubleClick();
                 else if (entry == QLatin1String("Return"))
                     handled = Window->VM_Listbox_KeyDown(QStringLiteral("\r"));
+                else if (entry.startsWith(QLatin1String("VirtualMachine")))
+                    Window->MenuItem(entry)->trigger();
                 else
                     Window->My_Toolbar_DropDownMenuAction(Window->ToolButton_Dictionary.value(QStringLiteral("Edit")),
                                                           Window->DropDownItem(Window->Edit_MenuItem, entry));

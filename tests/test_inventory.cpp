@@ -179,7 +179,13 @@ private slots:
         QCOMPARE(List()->header()->sectionResizeMode(0), QHeaderView::Fixed);
         QCOMPARE(List()->header()->sectionResizeMode(1), QHeaderView::Interactive);
         QCOMPARE(List()->SortedColumn(), 3);
-        QVERIFY(List()->viewport()->acceptDrops());
+        // Dragged files are taken once the list has opened (rows can be dragged from the start).
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Home)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(List()->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
         QCOMPARE(List()->ListCount(), 0);
         QVERIFY(Alerts::TakeRecords().isEmpty());
     }
@@ -550,6 +556,13 @@ private slots:
         QTest::newRow("bundle, added whole") << QStringList{"B.vmwarevm"} << true
                                              << QStringList{"1 new Virtual Machine was added."}
                                              << QStringList{"B.vmwarevm"};
+        // File managers may hand folders over with a trailing separator.
+        QTest::newRow("bundle with a trailing separator, added whole")
+            << QStringList{"B.vmwarevm/"} << true << QStringList{"1 new Virtual Machine was added."}
+            << QStringList{"B.vmwarevm"};
+        QTest::newRow("folder with a trailing separator")
+            << QStringList{"drop/"} << true << QStringList{"3 new Virtual Machines were added."}
+            << QStringList{"drop/one.vmx", "drop/in/two.vmx", "drop/in/deeper/three.vmtm"};
         QTest::newRow("while Add is disabled") << QStringList{"drop", "single.vmx"} << false << QStringList{}
                                                << QStringList{};
     }

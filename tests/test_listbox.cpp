@@ -645,7 +645,7 @@ private slots:
         QCOMPARE(list.RowOf(list.currentItem()), current);
     }
 
-    void DoubleClickOnARow()
+    void DoubleClickAnywhere()
     {
         ListBox list;
         Fill(list, {"x", "y"});
@@ -659,8 +659,9 @@ private slots:
         doubleClick(RowPoint(list, 1, 0.5));
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(list.ListIndex(), 1);
+        // Below the rows too: the handler then finds nothing selected and says so.
         doubleClick(QPoint(10, list.viewport()->height() - 5));
-        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void BackgroundHookAndSelection_data()

@@ -2,6 +2,7 @@
 
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
+#include "platform/CommandLine.h"
 
 namespace {
 const QString US = QString(QChar(31));
@@ -96,6 +97,25 @@ private slots:
         QTest::newRow("bare disk tool") << "vmware-vdiskmanager -p /mnt/a b" << "vmware-vdiskmanager -p /mnt/a b";
         QTest::newRow("unterminated quote hides the rest") << "vmrun -u a -p \"abc start x.vmx"
                                                            << "vmrun -u a -p ********";
+        QTest::newRow("every option, as built")
+            << "\"/Applications/VMware Fusion.app/Contents/Library/vmrun\" -T server -h 10.0.0.5 -P 8333 "
+               "-u \"DOMAIN\\\\ops\" -p \"pa\\\"ss word\" -vp \"disk key\" -gu \"Guest User\" -gp \"g\\$p\\`w\\\\\" "
+               "runProgramInGuest \"[datastore1] Web Server/Web Server.vmx\" -noWait /bin/tool -p -gp -vp x"
+            << "\"/Applications/VMware Fusion.app/Contents/Library/vmrun\" -T server -h 10.0.0.5 -P 8333 "
+               "-u \"DOMAIN\\\\ops\" -p ******** -vp ******** -gu \"Guest User\" -gp ******** "
+               "runProgramInGuest \"[datastore1] Web Server/Web Server.vmx\" -noWait /bin/tool -p -gp -vp x";
+        QTest::newRow("empty and option-like values")
+            << "/usr/bin/vmrun -T esx -h esx1 -u -p -p \"\" -gu -gp -gp \"-vp\" listProcessesInGuest /vms/a.vmx"
+            << "/usr/bin/vmrun -T esx -h esx1 -u -p -p ******** -gu -gp -gp ******** listProcessesInGuest /vms/a.vmx";
+        QTest::newRow("password with single quote and newline")
+            << "vmrun -vp \"it's\nkey\" start /vms/a.vmx nogui"
+            << "vmrun -vp ******** start /vms/a.vmx nogui";
+        QTest::newRow("logins, hosts and ports stay")
+            << "vmrun -T vc -h vc.example.com -P 443 -u administrator@vsphere.local -p \"x\" listRegisteredVM"
+            << "vmrun -T vc -h vc.example.com -P 443 -u administrator@vsphere.local -p ******** listRegisteredVM";
+        QTest::newRow("remote disk conversion keeps its password file")
+            << "vmware-vdiskmanager -r \"[ds] a/a.vmdk\" -t 0 -h esx1 -u root -f \"/home/u/.local/share/Brastonwick/Remote Host/esx1.txt\" -S \"/vms/a.vmdk\""
+            << "vmware-vdiskmanager -r \"[ds] a/a.vmdk\" -t 0 -h esx1 -u root -f \"/home/u/.local/share/Brastonwick/Remote Host/esx1.txt\" -S \"/vms/a.vmdk\"";
         QTest::newRow("option without value") << "vmrun -p" << "vmrun -p";
         QTest::newRow("empty") << "" << "";
     }
@@ -104,6 +124,43 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, shown);
         QCOMPARE(CommandText_Mask::Line(line), shown);
+    }
+
+    // Lines composed the way the builder composes them, from values quoted by the program's own
+    // rule: exactly the three password values become the mask, every other word stays as it was.
+    void maskHidesExactlyThePasswordsOfComposedLines_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << "root" << "secret";
+        QTest::newRow("blanks") << "Guest User" << "two words here";
+        QTest::newRow("quotes and escapes") << "DOMAIN\\ops" << "a\"b\\c$d`e'f";
+        QTest::newRow("empty password") << "admin" << "";
+        QTest::newRow("option-like") << "-p" << "-gp";
+        QTest::newRow("the mask itself") << "u" << "********";
+        QTest::newRow("line feed and tab") << "u" << "a\nb\tc";
+    }
+    void maskHidesExactlyThePasswordsOfComposedLines()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        const auto q = [](const QString &text, bool force) { return CommandLine::Quote(text, force); };
+        const QString host = "-T server" + US + "-h esx1" + US + "-P 8333" + US + "-u " + q(login, false) +
+                             US + "-p " + q(password, true);
+        const QString guest = "-gu " + q(login, false) + US + "-gp " + q(password, true);
+        QString line = q("/Applications/VMware Fusion.app/Contents/Library/vmrun", false) + " " + host +
+                       " -vp " + q(password + "!", true) + " " + guest + " runScriptInGuest " +
+                       q("[ds] Web/Web.vmx", false) + " /bin/sh " + q("-p " + password, false);
+        line.replace(US, " ");
+
+        const QStringList words = CommandLine::Split(line).value();
+        const QStringList shown = CommandLine::Split(CommandText_Mask::Line(line)).value();
+        QCOMPARE(shown.size(), words.size());
+        const QSet<int> hidden = {10, 12, 16};       // after -p, -vp and -gp
+        for (int i = 0; i < words.size(); ++i)
+            QCOMPARE(shown.at(i), hidden.contains(i) ? QString("********") : words.at(i));
+        QCOMPARE(words.at(17), QString("runScriptInGuest"));
+        QVERIFY(password.isEmpty() || !CommandText_Mask::Line(line).contains(q(password, true)));
     }
 
     void maskTextKeepsTheLines()

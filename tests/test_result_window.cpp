@@ -268,23 +268,26 @@ private slots:
         QTest::addColumn<QList<int>>("queue");
         QTest::addColumn<bool>("execute");
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("cancelling");   // a cancel of the executing entry is under way
 
         const QString start = VmRun + " start /vms/a.vmx";
         const QString shrink = VDiskManager + " -k \"/vms/a.vmdk\"";
-        QTest::newRow("executable") << start << VmRun << VDiskManager << QList<int>{} << true << false;
+        QTest::newRow("executable") << start << VmRun << VDiskManager << QList<int>{} << true << false << false;
         QTest::newRow("second line names the tool") << "vmrun start a" + US + start << VmRun << ""
-                                                    << QList<int>{} << true << false;
+                                                    << QList<int>{} << true << false << false;
         QTest::newRow("bare tool name") << "vmrun start /vms/a.vmx" << VmRun << VDiskManager
-                                        << QList<int>{} << false << false;
+                                        << QList<int>{} << false << false << false;
         QTest::newRow("another run's tool") << "\"/old/vmrun\" start /vms/a.vmx" << VmRun << VDiskManager
-                                            << QList<int>{} << false << false;
-        QTest::newRow("vmrun not found") << start << "" << "" << QList<int>{} << false << false;
-        QTest::newRow("disk tool found") << shrink << VmRun << VDiskManager << QList<int>{} << true << false;
-        QTest::newRow("disk tool not found") << shrink << VmRun << "" << QList<int>{} << false << false;
+                                            << QList<int>{} << false << false << false;
+        QTest::newRow("vmrun not found") << start << "" << "" << QList<int>{} << false << false << false;
+        QTest::newRow("disk tool found") << shrink << VmRun << VDiskManager << QList<int>{} << true << false << false;
+        QTest::newRow("disk tool not found") << shrink << VmRun << "" << QList<int>{} << false << false << false;
         QTest::newRow("queued behind another") << start << VmRun << VDiskManager << QList<int>{7, 3, 3}
-                                               << false << false;
-        QTest::newRow("executing") << start << VmRun << VDiskManager << QList<int>{3, 3, 7} << false << true;
-        QTest::newRow("others queued") << start << VmRun << VDiskManager << QList<int>{7, 8} << true << false;
+                                               << false << false << false;
+        QTest::newRow("executing") << start << VmRun << VDiskManager << QList<int>{3, 3, 7} << false << true << false;
+        QTest::newRow("executing, cancel under way") << start << VmRun << VDiskManager << QList<int>{3, 3, 7}
+                                                   << false << false << true;
+        QTest::newRow("others queued") << start << VmRun << VDiskManager << QList<int>{7, 8} << true << false << false;
     }
     void executeAndCancelStates()
     {
@@ -294,8 +297,10 @@ private slots:
         QFETCH(QList<int>, queue);
         QFETCH(bool, execute);
         QFETCH(bool, cancel);
+        QFETCH(bool, cancelling);
 
         App()->vmRun_String = vmRun;
+        App()->My_BrastonwickShell->Cancel_Boolean = cancelling;
         Window->vDiskManager_String = vDiskManager;
         App()->My_BrastonwickShell->Id_Integer = queue;
         AddEntry("Start", 3, commandText);
@@ -308,6 +313,7 @@ private slots:
         QCOMPARE(w->My_MenuBar->CommandExecute->isEnabled(), execute);
         QCOMPARE(w->My_MenuBar->CommandCancel->isEnabled(), cancel);
         QVERIFY(w->ToolButtonEnabled("Copy"));
+        App()->My_BrastonwickShell->Cancel_Boolean = false;
     }
 
     void withoutARowEverythingIsDisabled()
@@ -453,15 +459,38 @@ private slots:
         QCOMPARE(w->Y_Rectangle->y(), 132);
     }
 
+    void openingPlacesItOverTheMainWindow()
+    {
+        Window->setGeometry(60, 90, 900, 700);
+        Result_Window *w = Fresh();
+        const QRect p = Window->geometry();
+        QCOMPARE(w->y(), p.y() + (p.height() - w->height()) / 2);
+        if (w->width() < 2 * w->height())     // the width rule did not move it sideways
+            QCOMPARE(w->x(), p.x() + (p.width() - w->width()) / 2);
+    }
+
+    // Last: it quits the application.
     void closesWhenTheApplicationQuits()
     {
         Result_Window *w = Fresh();
+        QVERIFY(w->Event_CancelClose(false));
+        QVERIFY(!w->Event_CancelClose(true));
+
+        // The quitting flag alone, as while the quit routine still asks, does not close it.
         w->show();
         App()->Quiting_Boolean = true;
-        const bool closed = w->close();
+        const bool closedByTheFlag = w->close();
         App()->Quiting_Boolean = false;
-        QVERIFY(closed);
+        QVERIFY(!closedByTheFlag);
         QVERIFY(!w->isVisible());
+        QCOMPARE(Result_Window::Existing(), w);
+
+        // The quit's own close requests close it.
+        w->show();
+        App()->RequestQuit();
+        QVERIFY(App()->QuitRequested());
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->close());
     }
 };
 

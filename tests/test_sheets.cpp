@@ -414,6 +414,7 @@ private slots:
         sheet->My_TextField[1]->setEnabled(pathOn);
         sheet->My_PushButton[2]->setEnabled(pathOn);
         bool stayed = false;
+        int actionAfterPress = -2;
         QStringList shownTexts;
         Present(sheet, [&] {
             sheet->My_TextField[0]->setText(name);
@@ -422,6 +423,7 @@ private slots:
             App()->Action_Integer = -1;         // the presenter's own start value is not the answer
             sheet->My_PushButton[0]->click();
             stayed = sheet->isVisible();
+            actionAfterPress = App()->Action_Integer;
             for (QLineEdit *field : std::as_const(sheet->My_TextField))
                 shownTexts << field->text();
             if (stayed)
@@ -441,6 +443,7 @@ private slots:
             // Refused: the alert, the sheet still open, the answer untouched, trimmed texts shown.
             QVERIFY(stayed);
             QCOMPARE(alerts, QStringList{message});
+            QCOMPARE(actionAfterPress, action);         // a refused check does not answer
             QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
             QCOMPARE(shownTexts.at(0), nameOn ? name.trimmed() : name);
             QCOMPARE(shownTexts.at(1), pathOn ? path.trimmed() : path);
