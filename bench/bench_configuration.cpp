@@ -1,10 +1,12 @@
 // Times the configuration save at quit and the reading of each saved table, on a configuration
-// of 1,000 virtual machine rows and 10,000 log entries with 2 KB result texts.
+// of 1,000 virtual machine rows and 10,000 log entries with 2 KB result texts: the raw reads of
+// each table, then the program's own readers restoring the lists and the result window's frame.
 
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
+#include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -134,6 +136,48 @@ int main(int argc, char **argv)
         ms = Read(QStringLiteral("Select * From Window Where Name = '%1'").arg(QLatin1String(name)), {"Name"},
                   {"Left", "Top", "Width", "Height"}, &rows);
         std::printf("read Window '%-21s %9.1f ms (%d rows)\n", (QByteArray(name) + "'").constData(), ms, rows);
+    }
+
+    // The program's own readers: the lists of a new main window restore themselves, each over
+    // its own connection, and the result window reads its frame when it is made.
+    delete Result_Window::Existing();
+    delete window;
+    App()->Host_Dictionary.Clear();
+    QElapsedTimer clock;
+    clock.start();
+    window = Brastonwick_Window::Instance();
+    std::printf("%-34s %9.1f ms\n", "new main window (both lists)", Milliseconds(clock));
+    const auto restored = [](const char *what, int count, int wanted) {
+        if (count != wanted) {
+            std::fprintf(stderr, "%s: %d rows restored, %d saved\n", what, count, wanted);
+            std::exit(1);
+        }
+    };
+    restored("virtual machine list", window->VM_Listbox->ListCount(), VMRows);
+    restored("log list", window->Log_Listbox->ListCount(), LogRows);
+
+    window->VM_Listbox->DeleteAllRows();
+    App()->Host_Dictionary.Clear();
+    clock.start();
+    window->VM_Listbox_Open();
+    std::printf("%-34s %9.1f ms (%d rows)\n", "restore virtual machine list", Milliseconds(clock),
+                window->VM_Listbox->ListCount());
+    restored("virtual machine list", window->VM_Listbox->ListCount(), VMRows);
+    restored("hosts", App()->Host_Dictionary.Count(), Hosts);
+
+    window->Log_Listbox->DeleteAllRows();
+    clock.start();
+    window->Log_Listbox_Open();
+    std::printf("%-34s %9.1f ms (%d rows)\n", "restore log list", Milliseconds(clock),
+                window->Log_Listbox->ListCount());
+    restored("log list", window->Log_Listbox->ListCount(), LogRows);
+
+    clock.start();
+    Result_Window::Instance();
+    std::printf("%-34s %9.1f ms\n", "new result window (its frame)", Milliseconds(clock));
+    if (!Alerts::TakeTexts().isEmpty()) {
+        std::fprintf(stderr, "a reader reported a problem\n");
+        return 1;
     }
     return 0;
 }

@@ -6,7 +6,9 @@
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
 #include "log/Result_Window.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/FrameFitting.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -61,6 +63,48 @@ private:
         if (::stat(QFile::encodeName(path).constData(), &info) != 0)
             return 0;
         return info.st_mode & 0777;
+    }
+
+    static ino_t Inode(const QString &path)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return 0;
+        return info.st_ino;
+    }
+
+    // Makes the product folder one in which nothing can be created, renamed or removed, or
+    // undoes that. Permission bits do not stop root, so root marks the folder immutable
+    // instead; false when that cannot be done here.
+    bool FolderImmutable = false;
+    bool SetFolderWritable(bool writable)
+    {
+        const QByteArray folder = QFile::encodeName(Folder());
+        if (geteuid() != 0)
+            return ::chmod(folder.constData(), writable ? 0700 : 0500) == 0;
+        if (writable && !FolderImmutable)
+            return true;
+        QProcess chattr;
+        chattr.start(QStringLiteral("chattr"), {writable ? QStringLiteral("-i") : QStringLiteral("+i"), Folder()});
+        const bool ok = chattr.waitForFinished(5000) && chattr.exitStatus() == QProcess::NormalExit &&
+                        chattr.exitCode() == 0;
+        if (ok)
+            FolderImmutable = !writable;
+        return ok;
+    }
+
+    // A new run on the same file: this run's windows are gone, the application holds what a
+    // start gives it, and a new main window restores its lists from the file.
+    void Restart()
+    {
+        delete Result_Window::Existing();
+        delete Window;
+        App()->Host_Dictionary.Clear();
+        App()->Quiting_Boolean = false;
+        if (!App()->My_Mutex->isLocked())
+            QVERIFY(App()->My_Mutex->tryLock(0));
+        Window = Brastonwick_Window::Instance();
+        QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
     }
 
     // A line that starts the fake vmrun so that it never answers.
@@ -306,6 +350,7 @@ private slots:
         Configuration_Save::SetFailingStatement(0);
         qputenv("BRASTONWICK_DB_KEY", "");
         qputenv("XDG_DATA_HOME", DataHome);
+        SetFolderWritable(true);
         ::chmod(QFile::encodeName(Folder()).constData(), 0700);
         app->My_BrastonwickShell->Host_String.clear();
         app->My_BrastonwickShell->Host_Shell.clear();
@@ -367,6 +412,268 @@ private slots:
         // The lists themselves are left as they were.
         QCOMPARE(Window->Log_Listbox->Cell(3, 2), QStringLiteral("Executing 1 of 2"));
         QCOMPARE(Window->Log_Listbox->RowTag(3).toString(), QStringLiteral("partial 'output'"));
+    }
+
+    // A real quit and a real restart on the same file: the new main window's lists and the host
+    // dictionary hold again exactly what the quit saved, and the restored log entries carry the
+    // ids 0, 1, 2 in list order whatever ids they had.
+    void realQuitAndRestartRestoreEverything()
+    {
+        QDir(Folder()).removeRecursively();
+        ClearLists();
+        HostDictionary &hosts = App()->Host_Dictionary;
+        hosts.SetValue(QStringLiteral("zeta.example"), QStringLiteral("-T") + US + QStringLiteral("server"));
+        hosts.SetValue(QStringLiteral("Ästhetik's \"host\""),
+                       QStringList{QStringLiteral("-T"), QStringLiteral("esx"), QStringLiteral("-h"),
+                                   QStringLiteral("https://esx.example/sdk"), QStringLiteral("-u"),
+                                   QStringLiteral("root"), QStringLiteral("-p"), Awkward()}
+                           .join(US));
+        QList<QStringList> savedHosts;
+        for (const QString &host : hosts.Keys())
+            savedHosts << QStringList{host, hosts.Value(host)};
+
+        // Virtual machine rows: cells 1 to 3, cell tags 1 and 2, the row tag.
+        const QString vmName = QStringLiteral("Ubuntu \"it's\" ü.vmx");
+        const QList<QStringList> vms{
+            {Awkward(), QStringLiteral("/home/u/VMs/it's \"here\""), QString(), vmName,
+             QStringLiteral("/home/u/VMs/it's \"here\"/") + vmName,
+             QStringLiteral("-vp 'secret\"'") + RS + QStringLiteral("-gu ü -gp p") + US + QStringLiteral("w'd")},
+            {QStringLiteral("Remote 東京"), QStringLiteral("[ds1] it's"), QStringLiteral("Ästhetik's \"host\""),
+             QStringLiteral("remote.vmx"), QStringLiteral("[ds1] it's/remote.vmx"),
+             QString(RS) + QStringLiteral("-gu root -gp \"x\"")},
+        };
+        for (const QStringList &vm : vms)
+            AddVM({QString(), vm[0], vm[1], vm[2]}, vm[3], vm[4], vm[5]);
+
+        // Log rows: at rest with single values and a 100 KB result text holding both separators
+        // and both line endings; per-line values behind "..."; one still queued.
+        const QString big = Awkward().repeated(100 * 1024 / Awkward().size() + 1);
+        QVERIFY(big.size() >= 100 * 1024);
+        const QString command = QStringLiteral("vmrun -T ws start \"/a b/it's ü.vmx\"") + US +
+                                QStringLiteral("vmrun -T ws start '/c/d.vmx'");
+        struct LogRow {
+            QStringList Cells;
+            QString Command;
+            QStringList HelpTags;
+            QString Result;
+        };
+        const QList<LogRow> logs{
+            {{"2024-01-02 03:04:05", "2024-01-02 03:04:06", "2024-01-02 03:04:09", "Start",
+              QStringLiteral("Ubuntu \"it's\" ü") + RS, QStringLiteral("/home/u/it's \"VMs\""), QString()},
+             command, {QString(), QString(), QString()}, big},
+            {{"2024-01-03 10:00:00", "2024-01-03 10:00:01", "2024-01-03 10:00:05", "Stop", "...", "...", "..."},
+             command,
+             {QStringLiteral("Ubuntu \"it's\" ü\nRemote 東京"), QStringLiteral("/home/u/it's\n[ds1] it's"),
+              QStringLiteral("\nÄsthetik's \"host\"")},
+             QStringLiteral("done\r\nErrorCode: 1")},
+            {{"2024-01-04 11:00:00", "...", "", "Suspend", "vm", "/p", ""}, command, {QString(), QString(), QString()},
+             QStringLiteral("never shown")},
+        };
+        const QList<int> ids{7, 3, 12};
+        for (int i = 0; i < logs.size(); ++i)
+            AddLog(logs[i].Cells, logs[i].Command, logs[i].HelpTags, logs[i].Result, ids[i]);
+
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+
+        Restart();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());       // the lists' readers say nothing
+        QVERIFY(Window->RestoreSavedFrame(FrameFitting::Screens()));
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+
+        QList<QStringList> restoredHosts;
+        for (const QString &host : App()->Host_Dictionary.Keys())
+            restoredHosts << QStringList{host, App()->Host_Dictionary.Value(host)};
+        QCOMPARE(restoredHosts, savedHosts);
+
+        const ListBox *vmList = Window->VM_Listbox;
+        QCOMPARE(vmList->ListCount(), vms.size());
+        for (int row = 0; row < vms.size(); ++row) {
+            QCOMPARE((QStringList{vmList->Cell(row, 1), vmList->Cell(row, 2), vmList->Cell(row, 3),
+                                  vmList->CellTag(row, 1).toString(), vmList->CellTag(row, 2).toString(),
+                                  vmList->RowTag(row).toString()}),
+                     vms[row]);
+            // Neither mark is stored.
+            QCOMPARE(vmList->Cell(row, 0), QString());
+            QCOMPARE(vmList->CellTag(row, 0).toString(), QString());
+        }
+
+        const ListBox *logList = Window->Log_Listbox;
+        QCOMPARE(logList->ListCount(), logs.size());
+        for (int row = 0; row < logs.size(); ++row) {
+            LogRow want = logs[row];
+            if (want.Cells[1] == QLatin1String("...")) {      // queued: back as never executed
+                want.Cells[1].clear();
+                want.Cells[2].clear();
+                want.Result.clear();
+            }
+            QStringList cells;
+            for (int column = 0; column < 7; ++column)
+                cells << logList->Cell(row, column);
+            QCOMPARE(cells, want.Cells);
+            QCOMPARE(logList->CellTag(row, 3).toString(), want.Command);
+            QCOMPARE((QStringList{logList->CellHelpTag(row, 4), logList->CellHelpTag(row, 5),
+                                  logList->CellHelpTag(row, 6)}),
+                     want.HelpTags);
+            QCOMPARE(logList->RowTag(row).toString(), want.Result);
+            QVERIFY(logList->CellTag(row, 0).isValid());
+            QCOMPARE(logList->CellTag(row, 0).toInt(), row);
+            QCOMPARE(App()->LogListIndex(row), row);
+        }
+        QCOMPARE(App()->LogListIndex(7), -1);
+        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 3);
+
+        // The restored configuration saves and restores again unchanged.
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        QStringList before;
+        for (int row = 0; row < logList->ListCount(); ++row)
+            before << logList->CellHelpTag(row, 4) << logList->RowTag(row).toString();
+        Restart();
+        QStringList after;
+        for (int row = 0; row < Window->Log_Listbox->ListCount(); ++row)
+            after << Window->Log_Listbox->CellHelpTag(row, 4) << Window->Log_Listbox->RowTag(row).toString();
+        QCOMPARE(after, before);
+        QCOMPARE(Window->VM_Listbox->ListCount(), vms.size());
+        QCOMPARE(App()->Host_Dictionary.Count(), savedHosts.size());
+    }
+
+    // A start on a file that another key encrypted, or that is damaged: the main window says so,
+    // nothing is restored, and the quit of that run leaves the file exactly as it was. With the
+    // key right again everything comes back and the next quit saves.
+    void startOnAFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("another key") << "key";
+        QTest::newRow("damaged") << "damaged";
+    }
+
+    void startOnAFileThatCannotBeOpened()
+    {
+        QFETCH(QString, fault);
+        SaveBaseline();
+        if (fault == QLatin1String("key")) {
+            qputenv("BRASTONWICK_DB_KEY", "a key of another run");
+        } else {
+            QByteArray bytes = ReadAll(File());
+            bytes.replace(200, 16, QByteArray(16, '\0'));
+            QFile file(File());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        const QByteArray unreadable = ReadAll(File());
+
+        Restart();
+        QCOMPARE(Window->VM_Listbox->ListCount(), 0);
+        QCOMPARE(Window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        QVERIFY(!Window->RestoreSavedFrame(FrameFitting::Screens()));
+        QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text,
+                 QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."));
+        QVERIFY(records[0].Caution);
+        QVERIFY(!records[0].Question);
+
+        VerifyQuitEnded(App()->CancelQuit());
+        records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Text, CannotCreateFile);
+        QVERIFY(records[0].Caution);
+        QCOMPARE(ReadAll(File()), unreadable);
+        if (fault == QLatin1String("damaged"))
+            return;
+
+        qputenv("BRASTONWICK_DB_KEY", "");
+        Restart();
+        QVERIFY(Window->RestoreSavedFrame(FrameFitting::Screens()));
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        QCOMPARE(Window->VM_Listbox->ListCount(), 3);
+        QCOMPARE(Window->Log_Listbox->ListCount(), 5);
+        QCOMPARE(App()->Host_Dictionary.Count(), 2);
+        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        Expected read;
+        QVERIFY(ReadTables(&read));
+        QCOMPARE(read.Logs[0][3].section(RS, 0, 0), QStringLiteral("Changed"));
+    }
+
+    // The save writes a new file beside the old one and renames it over the old one: the file
+    // that comes out is private whatever the old one's mode was, and what a crash left beside
+    // it (a half-written new file with its journal, of this key or of another) changes nothing.
+    void newFileReplacesTheOldOne_data()
+    {
+        QTest::addColumn<QString>("stale");
+        QTest::newRow("nothing beside the file") << "";
+        QTest::newRow("a save that crashed") << "crash";
+        QTest::newRow("a save that crashed under another key") << "crash, another key";
+        QTest::newRow("a torn new file") << "junk";
+    }
+
+    void newFileReplacesTheOldOne()
+    {
+        QFETCH(QString, stale);
+        SaveBaseline();
+        const QString newFile = File() + QStringLiteral(".new");
+        QVERIFY(::chmod(QFile::encodeName(File()).constData(), 0644) == 0);
+        const ino_t oldInode = Inode(File());
+
+        if (stale.startsWith(QLatin1String("crash"))) {
+            // A transaction interrupted after its pages spilled to the file: the file and its
+            // hot journal as the crash left them.
+            const QString crashing = Folder() + QStringLiteral("/crashing.db");
+            const QByteArray key = stale.contains(QLatin1String("another key")) ? QByteArray("another key")
+                                                                                : Configuration_Database::Key();
+            Database db;
+            QVERIFY(db.Open(crashing, Database::Mode::CreateOrOpen, key));
+            QVERIFY(db.Execute(QStringLiteral("Create Table Host (Host Text, Connection Text)")));
+            QVERIFY(db.Execute(QStringLiteral("Create Table Crashed (A Text)")));
+            QVERIFY(db.Execute(QStringLiteral("PRAGMA cache_size = 10")));
+            QVERIFY(db.Begin());
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(db.Execute(QStringLiteral("Insert Into Host Values (?, ?)"),
+                                   {QStringLiteral("h%1").arg(i), QString(1000, QLatin1Char('y'))}));
+            QVERIFY(QFileInfo(crashing + QStringLiteral("-journal")).size() > 0);
+            QVERIFY(QFile::copy(crashing, newFile));
+            QVERIFY(QFile::copy(crashing + QStringLiteral("-journal"), newFile + QStringLiteral("-journal")));
+            db.Rollback();
+            db.Close();
+            QVERIFY(QFile::remove(crashing));
+        } else if (stale == QLatin1String("junk")) {
+            QFile file(newFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ReadAll(File()).left(3000) + QByteArray(5000, 'x'));
+        }
+        if (!stale.isEmpty())
+            QVERIFY(::chmod(QFile::encodeName(newFile).constData(), 0644) == 0);
+
+        const Expected expected = FillLists();
+        Window->Log_Listbox->SetCell(3, 2, QStringLiteral("2024-01-05 12:00:09"));   // at rest now
+        VerifyQuitEnded(App()->CancelQuit());
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+
+        QCOMPARE(Mode(File()), mode_t(0600));
+        QVERIFY(Inode(File()) != oldInode);
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("Brastonwick.db")});
+        Expected read;
+        QVERIFY(ReadTables(&read));
+        QCOMPARE(read.Hosts, expected.Hosts);
+        QCOMPARE(read.VMs, expected.VMs);
+        QCOMPARE(read.Logs.size(), expected.Logs.size());
+        QCOMPARE(read.Logs[0], expected.Logs[0]);
+        QCOMPARE(read.Logs[3][2], QStringLiteral("2024-01-05 12:00:09"));
+        // Nothing of the crashed file's own came along.
+        QStringList tables;
+        {
+            std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+            QVERIFY(db);
+            QVERIFY(db->Select(QStringLiteral("Select name From sqlite_master Where type = 'table'"),
+                               [&](const DatabaseRow &r) { tables << r.Text("name"); }));
+        }
+        QVERIFY(!tables.contains(QStringLiteral("Crashed")));
     }
 
     // The file is a real SQLCipher file with the four tables, readable by the command-line tool
@@ -480,9 +787,6 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, statement);
         QFETCH(QString, alert);
-        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
-            QSKIP("Permission bits do not stop root; the other rows fail the save as root too");
-
         SaveBaseline();
         const int count = Configuration_Save::StatementCount();
         QVERIFY(count > 14);
@@ -501,8 +805,8 @@ private slots:
             QFile file(File());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(previous);
-        } else {
-            QVERIFY(::chmod(QFile::encodeName(Folder()).constData(), 0500) == 0);
+        } else if (!SetFolderWritable(false)) {
+            QSKIP("No way here to make a folder that root cannot write");
         }
 
         VerifyQuitEnded(App()->CancelQuit());
@@ -521,7 +825,7 @@ private slots:
             return;
         Configuration_Save::SetFailingStatement(0);
         qputenv("BRASTONWICK_DB_KEY", "");
-        ::chmod(QFile::encodeName(Folder()).constData(), 0700);
+        QVERIFY(SetFolderWritable(true));
         App()->Quiting_Boolean = false;
         QVERIFY(App()->My_Mutex->tryLock(0));
         VerifyQuitEnded(App()->CancelQuit());

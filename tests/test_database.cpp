@@ -185,12 +185,20 @@ private slots:
     {
         const QString path = PathFor(QStringLiteral("private.db"));
         QFile::remove(path);
+        struct stat info {};
         {
+            // Private from its creation, before anything is written to it, even where the
+            // process's file mode mask would let everyone read a new file.
+            const mode_t mask = ::umask(0);
             Database db;
-            QVERIFY(db.Open(path, Database::Mode::CreateOrOpen, "k"));
+            const bool opened = db.Open(path, Database::Mode::CreateOrOpen, "k");
+            ::umask(mask);
+            QVERIFY(opened);
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0600));
+            QCOMPARE(qint64(info.st_size), qint64(0));
             QVERIFY(db.Execute(QStringLiteral("Create Table T (A Text)")));
         }
-        struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
 
