@@ -27,4 +27,13 @@ Brastonwick_Toolbar::Brastonwick_Toolbar(QWidget *parent) : Toolbar(parent)
     Help_ToolButton = AddButton(PushButton, QStringLiteral("Help"),
                                 QStringLiteral("Help for Brastonwick and VMware CLIs"),
                                 icon("help-browser", "help.png"), true);
+
+    // Each item is named after its field.
+    Add_ToolButton->setObjectName(QStringLiteral("Add_ToolButton"));
+    Edit_ToolButton->setObjectName(QStringLiteral("Edit_ToolButton"));
+    Space_ToolButton->setObjectName(QStringLiteral("Space_ToolButton"));
+    Build_ToolButton->setObjectName(QStringLiteral("Build_ToolButton"));
+    View_ToolButton->setObjectName(QStringLiteral("View_ToolButton"));
+    FlexibleSpace_ToolButton->setObjectName(QStringLiteral("FlexibleSpace_ToolButton"));
+    Help_ToolButton->setObjectName(QStringLiteral("Help_ToolButton"));
 }

@@ -48,6 +48,8 @@ UpdateCheck::Result UpdateCheck::Check(const QVersionNumber &own)
                       QStringLiteral("Brastonwick/") + QStringLiteral(BRASTONWICK_VERSION));
 
     QPointer<QNetworkReply> reply = manager.get(request);
+    // The network layer, too, holds no more than that before it is read.
+    reply->setReadBufferSize(MaximumAnswerBytes + 1);
     QByteArray body;
     bool tooLong = false;
     const auto readSome = [&] {

@@ -136,6 +136,55 @@ private slots:
             QVERIFY2(!window->ToolButton(caption)->icon().isNull(), qPrintable(caption));
     }
 
+    // Every item in toolbar order, the spaces included: its name, style, caption, help tag and
+    // state at creation.
+    void toolbarItems_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("helpTag");
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("Add") << 0 << "Add_ToolButton" << int(Toolbar::DropDownButton) << "Add"
+                             << "Add a Virtual Machine, Path or Remote Host to Brastonwick" << true;
+        QTest::newRow("Edit") << 1 << "Edit_ToolButton" << int(Toolbar::DropDownButton) << "Edit"
+                              << "Edit Guest Logins or Encryption Passwords" << true;
+        QTest::newRow("space") << 2 << "Space_ToolButton" << int(Toolbar::Space) << "" << "" << true;
+        QTest::newRow("Build") << 3 << "Build_ToolButton" << int(Toolbar::PushButton) << "Build"
+                               << "Build a Command" << true;
+        QTest::newRow("View") << 4 << "View_ToolButton" << int(Toolbar::PushButton) << "View"
+                              << "View, Copy and Execute a Built Command and View any Execution Results" << false;
+        QTest::newRow("flexible space") << 5 << "FlexibleSpace_ToolButton" << int(Toolbar::FlexibleSpace) << ""
+                                        << "" << true;
+        QTest::newRow("Help") << 6 << "Help_ToolButton" << int(Toolbar::PushButton) << "Help"
+                              << "Help for Brastonwick and VMware CLIs" << true;
+    }
+
+    void toolbarItems()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QFETCH(int, style);
+        QFETCH(QString, caption);
+        QFETCH(QString, helpTag);
+        QFETCH(bool, enabled);
+
+        Brastonwick_Toolbar toolbar;
+        QCOMPARE(toolbar.Count(), 7);
+        QAction *item = toolbar.Item(position);
+        QVERIFY(item);
+        QCOMPARE(item->objectName(), name);
+        QCOMPARE(int(toolbar.ItemStyle(position)), style);
+        QCOMPARE(toolbar.Caption(position), caption);
+        QCOMPARE(item->isEnabled(), enabled);
+        if (!caption.isEmpty()) {
+            QCOMPARE(item->toolTip(), helpTag);
+            QVERIFY(!item->icon().isNull());
+        }
+    }
+
     // The desktop theme's icon comes first; without one our own picture stands in.
     void toolbarIconsThemeFirst()
     {
@@ -426,6 +475,29 @@ private slots:
                                     "HelpVMwareVIXAPI", "HelpVMwareVirtualDiskDevelopmentKit",
                                     "HelpVMwareOpenVirtualizationFormatTool",
                                     "HelpVMwarevSphereCommandLineInterface"}));
+        // Every other menu and submenu, item by item.
+        const auto names = [window](QAction *menu) {
+            QStringList items;
+            for (QAction *item : menu->menu()->actions())
+                items << item->objectName();
+            return items;
+        };
+        QCOMPARE(names(window->FileMenu()), QStringList({"FileQuit"}));
+        QCOMPARE(names(window->EditMenu()), QStringList({"EditUndo", "UntitledMenu1", "EditCut", "EditCopy",
+                                                         "EditPaste", "EditClear", "UntitledMenu0",
+                                                         "EditSelectAll"}));
+        QCOMPARE(names(window->VirtualMachineMenu()), QStringList({"VirtualMachineAdd", "VirtualMachineEdit",
+                                                                   "VirtualMachineSeparator",
+                                                                   "VirtualMachineRemove"}));
+        QCOMPARE(names(window->VirtualMachineAdd()), QStringList({"VirtualMachineAddVirtualMachine",
+                                                                  "VirtualMachineAddPath",
+                                                                  "VirtualMachineAddRemoteHosts"}));
+        QCOMPARE(names(window->VirtualMachineEdit()), QStringList({"VirtualMachineEditGuestLogins",
+                                                                   "VirtualMachineEditEncryptionPasswords"}));
+        QCOMPARE(names(window->CommandMenu()), QStringList({"CommandBuild", "CommandView"}));
+        QCOMPARE(names(window->LogMenu()), QStringList({"LogDelete"}));
+        QVERIFY(window->UntitledMenu1()->isSeparator());
+        QVERIFY(window->HelpSeparator1()->isSeparator());
         QVERIFY(window->HelpSeparator0()->isSeparator());
         QVERIFY(window->UntitledMenu0()->isSeparator());
         QVERIFY(window->VirtualMachineSeparator()->isSeparator());

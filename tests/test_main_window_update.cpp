@@ -102,6 +102,40 @@ private slots:
         UpdateCheck::SetEndpoint(Server->Url());
     }
 
+    // Over TLS the certificate is checked, and a redirect to plain HTTP is not followed.
+    void secureEndpoint()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS library");
+        VersionServer secure(nullptr, true);
+        VersionServer plain;
+        const QVersionNumber own = ProgramVersion::Number();
+        const QByteArray newer = QVersionNumber(own.majorVersion() + 1, 0).toString().toUtf8();
+        secure.Answer(200, newer);
+        plain.Answer(200, newer);
+        UpdateCheck::SetEndpoint(secure.Url());
+
+        // A certificate that nothing vouches for: no request is sent.
+        QCOMPARE(UpdateCheck::Check(own), UpdateCheck::Result::Failed);
+        QCOMPARE(secure.Requests(), 0);
+
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificate(QSslCertificate(QByteArray(TestCertificatePem)));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+
+        QCOMPARE(UpdateCheck::Check(own), UpdateCheck::Result::NewerVersion);
+        QCOMPARE(secure.Requests(), 1);
+
+        secure.Answer(302, {}, plain.Url().toEncoded());
+        QCOMPARE(UpdateCheck::Check(own), UpdateCheck::Result::Failed);
+        QCOMPARE(secure.Requests(), 2);
+        QCOMPARE(plain.Requests(), 0);
+
+        QSslConfiguration::setDefaultConfiguration(original);
+        UpdateCheck::SetEndpoint(Server->Url());
+    }
+
     // The window asks about a newer version without an icon; No keeps everything running.
     void windowAsksAndNoKeepsRunning()
     {
