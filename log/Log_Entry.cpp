@@ -18,6 +18,12 @@ QString Log_Entry::Field(const QString &text, QChar separator, int number)
     return second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1);
 }
 
+QString Log_Entry::AfterFirst(const QString &text, QChar separator)
+{
+    const qsizetype first = text.indexOf(separator);
+    return first < 0 ? QString() : text.mid(first + 1);
+}
+
 bool Log_Entry::IsFailed(const QString &resultText)
 {
     return resultText.contains(QLatin1String("ErrorCode:")) ||
@@ -34,10 +40,12 @@ Log_Entry::Row Log_Entry::FromRecord(const Record &record)
                  Field(record.VM, UnitSeparator, 1),
                  Field(record.Path, UnitSeparator, 1),
                  Field(record.Host, UnitSeparator, 1)};
-    row.CommandText = Field(record.Command, RecordSeparator, 2);
-    row.HelpTags[0] = Field(record.VM, UnitSeparator, 2);
-    row.HelpTags[1] = Field(record.Path, UnitSeparator, 2);
-    row.HelpTags[2] = Field(record.Host, UnitSeparator, 2);
+    // The saved value follows the first separator whole: a command text or a help tag that holds
+    // the separator itself comes back uncut.
+    row.CommandText = AfterFirst(record.Command, RecordSeparator);
+    row.HelpTags[0] = AfterFirst(record.VM, UnitSeparator);
+    row.HelpTags[1] = AfterFirst(record.Path, UnitSeparator);
+    row.HelpTags[2] = AfterFirst(record.Host, UnitSeparator);
     row.ResultText = record.Result;
     return row;
 }

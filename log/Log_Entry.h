@@ -34,6 +34,9 @@ public:
     // text between the first and the second separator (the rest when there is only one, empty
     // when there is none).
     static QString Field(const QString &text, QChar separator, int number);
+    // Everything after the first separator (empty when there is none): what the save wrote after
+    // a cell's value, whole even when it holds the separator itself.
+    static QString AfterFirst(const QString &text, QChar separator);
 
     // An entry failed when its result text holds one of the runner's markers.
     static bool IsFailed(const QString &resultText);

@@ -21,7 +21,11 @@
 #include "platform/RectangleControl.h"
 #include "platform/Sheet.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -48,6 +52,13 @@ Brastonwick_Window::Brastonwick_Window(QWidget *parent) : QMainWindow(parent)
     ensurePolished();
     resize(sizeHint());
     setMaximumSize(sizeHint());
+    // First placed in the middle of the main screen's free area, below any panel; the opening's
+    // rules and the saved frame go on from there.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + std::max(0, (area.width() - width()) / 2),
+             area.y() + std::max(0, (area.height() - height()) / 2));
+    }
 }
 
 Brastonwick_Window::~Brastonwick_Window()
@@ -622,7 +633,7 @@ void Brastonwick_Window::ShowWindow(Sheet *dialog)
         defaultButton->setText(selected ? QStringLiteral("Build") : app->Command_String);
     }
     if (dialog->parentWidget() != this)
-        dialog->setParent(this, dialog->windowFlags() | Qt::Sheet | Qt::Dialog);
+        dialog->setParent(this, (dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     dialog->ShowAndWait(defaultButton);
 }
 

@@ -302,6 +302,22 @@ private slots:
         log->DeleteAllRows();
     }
 
+    void aSheetMadeWithoutParentIsShownOverTheWindow()
+    {
+        NameSheet orphan(nullptr);
+        QTimer::singleShot(0, &orphan, [&] {
+            QTRY_VERIFY(orphan.isVisible());
+            orphan.My_PushButton[1]->click();
+        });
+        App()->Command_String = QStringLiteral("Name");
+        Window->ShowWindow(&orphan);
+        QCOMPARE(orphan.parentWidget(), static_cast<QWidget *>(Window));
+        QCOMPARE(orphan.windowType(), Qt::Dialog);      // a dialog of the window, not a drawer
+        QCOMPARE(orphan.windowModality(), Qt::WindowModal);
+        QCOMPARE(App()->Action_Integer, 1);
+        orphan.setParent(nullptr);
+    }
+
     void timersRunWhileASheetWaits()
     {
         int ticks = 0;

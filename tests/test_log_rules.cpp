@@ -54,6 +54,13 @@ private slots:
 
         // A caption saved without its command text.
         QCOMPARE(Log_Entry::FromRecord({"", "", "", "List", "", "", "", ""}).CommandText, QString());
+
+        // What follows the first separator comes back whole, even when it holds the separator.
+        const QString registration = "vmrun -T esx register \"[ds] a.vmx\"" + RS + "esx1";
+        const Log_Entry::Row cut = Log_Entry::FromRecord(
+            {"", "", "", "Register" + RS + registration, "a" + US + "x" + US + "y", "", "", ""});
+        QCOMPARE(cut.CommandText, registration);
+        QCOMPARE(cut.HelpTags[0], "x" + US + "y");
     }
 
     void isFailed_data()
