@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-           libsqlcipher-dev sqlcipher
+           libsqlcipher-dev sqlcipher libssl3 fonts-dejavu-core
 
 .PHONY: deps build run test bench clean
 
@@ -18,7 +18,7 @@ deps:
 	else echo "These Debian packages are missing:$$missing"; \
 	     echo "Install them as root (apt-get install$$missing) or install sudo, then run make again."; exit 1; fi; \
 	$$SUDO apt-get update && \
-	DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $$missing
+	DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$missing
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
