@@ -153,10 +153,7 @@ bool Result_Window::eventFilter(QObject *watched, QEvent *event)
 
 QAction *Result_Window::ToolButton(const QString &caption) const
 {
-    for (auto it = ToolButton_Dictionary.cbegin(); it != ToolButton_Dictionary.cend(); ++it)
-        if (it.key().compare(caption, Qt::CaseInsensitive) == 0)
-            return My_Toolbar->Item(it.value());
-    return nullptr;
+    return My_Toolbar->ItemByCaption(ToolButton_Dictionary, caption);
 }
 
 bool Result_Window::ToolButtonEnabled(const QString &caption) const

@@ -213,10 +213,7 @@ void Brastonwick_Window::_CreateControls0()
 
 QAction *Brastonwick_Window::ToolButton(const QString &caption) const
 {
-    for (auto it = ToolButton_Dictionary.cbegin(); it != ToolButton_Dictionary.cend(); ++it)
-        if (it.key().compare(caption, Qt::CaseInsensitive) == 0)
-            return My_Toolbar->Item(it.value());
-    return nullptr;
+    return My_Toolbar->ItemByCaption(ToolButton_Dictionary, caption);
 }
 
 bool Brastonwick_Window::ToolButtonEnabled(const QString &caption) const

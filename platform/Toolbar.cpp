@@ -74,6 +74,14 @@ QHash<QString, int> Toolbar::CaptionPositions() const
     return positions;
 }
 
+QAction *Toolbar::ItemByCaption(const QHash<QString, int> &positions, const QString &caption) const
+{
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
+        if (it.key().compare(caption, Qt::CaseInsensitive) == 0)
+            return Item(it.value());
+    return nullptr;
+}
+
 void Toolbar::SetDropDownMenu(int position, QMenu *menu)
 {
     QAction *action = Item(position);

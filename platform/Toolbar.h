@@ -25,6 +25,8 @@ public:
     QString Caption(int position) const;        // empty for the spaces
     // Caption to position of every button; the spaces have no entry.
     QHash<QString, int> CaptionPositions() const;
+    // The button that a caption-to-position dictionary names for a caption (letter case aside).
+    QAction *ItemByCaption(const QHash<QString, int> &positions, const QString &caption) const;
     // Gives a drop-down button its menu; choices in it raise DropDownMenuAction.
     void SetDropDownMenu(int position, QMenu *menu);
 
