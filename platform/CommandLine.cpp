@@ -35,7 +35,9 @@ bool IsEscapedInDoubleQuotes(QChar c)
 
 QString Quote(const QString &text, bool force)
 {
-    if (!force && !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), IsBare))
+    // An empty text stays empty unless forced: an optional value that was left out must not
+    // become an empty argument of its own.
+    if (!force && std::all_of(text.cbegin(), text.cend(), IsBare))
         return text;
 
     QString quoted;

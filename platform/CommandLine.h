@@ -8,9 +8,9 @@
 // a command line is split into words here and the tool runs with that argument list.
 namespace CommandLine {
 
-// Returns text unchanged when it is not empty and holds only ASCII letters, digits and
-// _@%+=:,./- ; otherwise (or when forced) wraps it in double quotes, writing \ " $ and ` with a
-// backslash before them.
+// Returns text unchanged when it holds only ASCII letters, digits and _@%+=:,./- (an empty text
+// stays empty); otherwise, or when forced, wraps it in double quotes, writing \ " $ and ` with a
+// backslash before them (forced, an empty text is "").
 QString Quote(const QString &text, bool force);
 
 // Splits a command line into words by POSIX shell rules: blanks (space, tab, line feed) separate

@@ -291,7 +291,7 @@ private slots:
             "/home/alice/My VMs/Zoë's VM.vmx", "", "a;b|c&&d", "line one\nline two", "tab\tin"};
         QString line = Tool(QStringLiteral("vmrun"));
         for (const QString &argument : arguments)
-            line += u' ' + CommandLine::Quote(argument, false);
+            line += u' ' + CommandLine::Quote(argument, argument.isEmpty());
 
         ChildProcess process;
         QVERIFY(RunToEnd(process, line));

@@ -12,6 +12,13 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private:
+    // The words a quoted text splits back into: the text itself, or none for an empty text that
+    // was not forced into quotes.
+    static QStringList Words(const QString &text, bool force)
+    {
+        return text.isEmpty() && !force ? QStringList{} : QStringList{text};
+    }
+
     static QStringList HostileTexts()
     {
         return {
@@ -69,7 +76,7 @@ private slots:
                                                           << "\"ab \\\"cdef\\\" gh\"";
         QTest::newRow("forced plain") << "abc" << true << "\"abc\"";
         QTest::newRow("forced with dollar") << "p$ss" << true << "\"p\\$ss\"";
-        QTest::newRow("empty") << "" << false << "\"\"";
+        QTest::newRow("empty") << "" << false << "";
         QTest::newRow("empty forced") << "" << true << "\"\"";
         QTest::newRow("non-ASCII letters") << "Zoë" << false << "\"Zoë\"";
         QTest::newRow("newline") << "a\nb" << false << "\"a\nb\"";
@@ -91,7 +98,7 @@ private slots:
         QFETCH(bool, force);
         QFETCH(QString, expected);
         QCOMPARE(CommandLine::Quote(text, force), expected);
-        QCOMPARE(CommandLine::Split(expected), std::optional<QStringList>(QStringList{text}));
+        QCOMPARE(CommandLine::Split(expected), std::optional<QStringList>(Words(text, force)));
     }
 
     void Split_data()
@@ -171,7 +178,7 @@ private slots:
             for (const bool force : {false, true}) {
                 const std::optional<QStringList> split =
                     CommandLine::Split(CommandLine::Quote(text, force));
-                if (split != std::optional<QStringList>(QStringList{text}))
+                if (split != std::optional<QStringList>(Words(text, force)))
                     QFAIL(qPrintable(QStringLiteral("round trip failed for [%1]").arg(text)));
             }
         }
@@ -182,7 +189,7 @@ private slots:
         QStringList quoted;
         const QStringList texts = HostileTexts();
         for (const QString &text : texts)
-            quoted += CommandLine::Quote(text, false);
+            quoted += CommandLine::Quote(text, text.isEmpty());
         const std::optional<QStringList> split = CommandLine::Split(quoted.join(u' '));
         QVERIFY(split.has_value());
         QCOMPARE(*split, texts);
@@ -218,7 +225,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), QString());
             QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), text + u'\n');
             QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("x"))));
-            QCOMPARE(CommandLine::Split(quoted), std::optional<QStringList>(QStringList{text}));
+            QCOMPARE(CommandLine::Split(quoted), std::optional<QStringList>(Words(text, force)));
         }
     }
 
