@@ -1,0 +1,32 @@
+#include "dialogs/NativePath.h"
+
+#include <QDir>
+
+namespace NativePath {
+
+QString Resolve(const QString &text)
+{
+    return Resolve(text, QDir::homePath(), QDir::currentPath());
+}
+
+QString Resolve(const QString &text, const QString &home, const QString &current)
+{
+    if (text.isEmpty())
+        return {};
+    QString path = QDir::fromNativeSeparators(text);
+    if (path == QLatin1String("~"))
+        path = QDir::fromNativeSeparators(home);
+    else if (path.startsWith(QLatin1String("~/")))
+        path = QDir::fromNativeSeparators(home) + path.mid(1);
+    if (QDir::isRelativePath(path))
+        path = QDir::fromNativeSeparators(current) + u'/' + path;
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString WithSeparator(const QString &folder)
+{
+    const QString separator = QDir::toNativeSeparators(QStringLiteral("/"));
+    return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+} // namespace NativePath

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogs/Parameter_Sheet.h"
+
+// The sheet of Write Variable and Read Variable: the kind of variable (My_RadioButton 0 "Guest
+// Var", 1 "Runtime Config", 2 "Guest Env"), its name (My_TextField 0) and, for Write Variable,
+// the value to write (My_Label 1 and My_TextField 1, which the caller enables for that command
+// only). The sheet asks for and hands back the value only while its field is enabled.
+class Variable_Window : public Parameter_Sheet
+{
+    Q_OBJECT
+
+public:
+    static Variable_Window *Instance();
+
+    // The type word of a radio button index: "guestvar", "runtimeconfig" or "guestenv".
+    static QString TypeWord(int type);
+
+    // The parameter text: the type word, the quoted name and, when written, the quoted value,
+    // joined by the unit separator.
+    static QString ParameterText(int type, const QString &name, bool withValue, const QString &value);
+
+protected:
+    void _CreateControls0() override;
+    void Trim() override;
+    QString Check() override;
+    QString Answer() override;
+
+private:
+    friend class Parameter_Sheet;
+    Variable_Window() : Parameter_Sheet(217) {}
+
+    bool ValueOn() const;
+    int SelectedType() const;
+};
