@@ -20,7 +20,11 @@ QString Resolve(const QString &text, const QString &home, const QString &current
         path = QDir::fromNativeSeparators(home) + path.mid(1);
     if (QDir::isRelativePath(path))
         path = QDir::fromNativeSeparators(current) + u'/' + path;
-    return QDir::toNativeSeparators(QDir::cleanPath(path));
+    path = QDir::cleanPath(path);
+    // Above the root is the root.
+    while (path.startsWith(QLatin1String("/..")) && (path.size() == 3 || path.at(3) == u'/'))
+        path = path.size() == 3 ? QStringLiteral("/") : path.mid(3);
+    return QDir::toNativeSeparators(path);
 }
 
 QString WithSeparator(const QString &folder)
