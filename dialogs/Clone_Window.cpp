@@ -1,7 +1,7 @@
 #include "dialogs/Clone_Window.h"
 
 #include "app/Brastonwick_Application.h"
-#include "dialogs/NativePath.h"
+#include "dialogs/HostPath.h"
 #include "platform/CommandLine.h"
 
 #include <QLabel>
@@ -16,7 +16,7 @@ Clone_Window *Clone_Window::Instance()
 
 QString Clone_Window::ParameterText(const QString &nativeFolder, bool linked, const QString &snapshot)
 {
-    QStringList fragments{NativePath::WithSeparator(nativeFolder),
+    QStringList fragments{HostPath::WithSeparator(nativeFolder),
                           linked ? QStringLiteral("linked") : QStringLiteral("full")};
     if (!snapshot.isEmpty())
         fragments << CommandLine::Quote(snapshot, false);

@@ -3,7 +3,7 @@
 #include "dialogs/Parameter_Sheet.h"
 
 // A parameter sheet that asks for a folder or a file on this computer. Every reading of such a
-// text goes through NativePath: the test whether it names an existing folder or file, the start
+// text is read by HostPath::Resolve: the test whether it names an existing folder or file, the start
 // folder of the chooser and the native path the sheet writes back and hands on, so the three
 // always agree on what the text names.
 class HostPath_Sheet : public Parameter_Sheet

@@ -1,7 +1,7 @@
 #include "dialogs/Path_Window.h"
 
 #include "app/Brastonwick_Application.h"
-#include "dialogs/NativePath.h"
+#include "dialogs/HostPath.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +13,7 @@ Path_Window *Path_Window::Instance()
 
 QString Path_Window::ParameterText(const QString &nativeFolder)
 {
-    return NativePath::WithSeparator(nativeFolder);
+    return HostPath::WithSeparator(nativeFolder);
 }
 
 Path_Window::Path_Window(Mode mode) : HostPath_Sheet(88), My_Mode(mode) {}

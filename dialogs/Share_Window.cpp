@@ -1,7 +1,7 @@
 #include "dialogs/Share_Window.h"
 
 #include "app/Brastonwick_Application.h"
-#include "dialogs/NativePath.h"
+#include "dialogs/HostPath.h"
 #include "platform/CommandLine.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ QString Share_Window::ParameterText(Variant variant, const QString &name, const 
 {
     QStringList fragments{CommandLine::Quote(name, false)};
     if (variant != Variant::Remove)
-        fragments << CommandLine::Quote(NativePath::WithSeparator(nativeFolder), false);
+        fragments << CommandLine::Quote(HostPath::WithSeparator(nativeFolder), false);
     if (variant == Variant::SetState)
         fragments << (writable ? QStringLiteral("writable") : QStringLiteral("readonly"));
     return JoinFragments(fragments);

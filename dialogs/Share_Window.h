@@ -23,9 +23,6 @@ public:
     static QString ParameterText(Variant variant, const QString &name, const QString &nativeFolder,
                                  bool writable);
 
-    // The variant the caller prepared, read from what is enabled.
-    Variant CurrentVariant() const;
-
 protected:
     void _CreateControls0() override;
     void Trim() override;
@@ -36,4 +33,7 @@ protected:
 private:
     friend class Parameter_Sheet;
     Share_Window() : HostPath_Sheet(185) {}
+
+    // The variant the caller prepared, read from what is enabled.
+    Variant CurrentVariant() const;
 };

@@ -13,11 +13,9 @@ class Variable_Window : public Parameter_Sheet
 public:
     static Variable_Window *Instance();
 
-    // The type word of a radio button index: "guestvar", "runtimeconfig" or "guestenv".
-    static QString TypeWord(int type);
-
-    // The parameter text: the type word, the quoted name and, when written, the quoted value,
-    // joined by the unit separator.
+    // The parameter text for the radio button of a type (0 "guestvar", 1 "runtimeconfig",
+    // 2 "guestenv"): the type word, the quoted name and, when written, the quoted value, joined by
+    // the unit separator.
     static QString ParameterText(int type, const QString &name, bool withValue, const QString &value);
 
 protected:
@@ -30,6 +28,7 @@ private:
     friend class Parameter_Sheet;
     Variable_Window() : Parameter_Sheet(217) {}
 
+    static QString TypeWord(int type);
     bool ValueOn() const;
     int SelectedType() const;
 };

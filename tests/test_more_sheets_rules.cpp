@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "dialogs/Clone_Window.h"
-#include "dialogs/NativePath.h"
+#include "dialogs/HostPath.h"
 #include "dialogs/Path_Window.h"
 #include "dialogs/Register_Window.h"
 #include "dialogs/Share_Window.h"
@@ -74,13 +74,13 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, native);
-        QCOMPARE(NativePath::Resolve(text, QStringLiteral("/h"), QStringLiteral("/c")), native);
+        QCOMPARE(HostPath::Resolve(text, QStringLiteral("/h"), QStringLiteral("/c")), native);
     }
 
     void nativePathOfThisRun()
     {
-        QCOMPARE(NativePath::Resolve(QStringLiteral("~")), QDir::homePath());
-        QCOMPARE(NativePath::Resolve(QStringLiteral("x")), QDir::currentPath() + QStringLiteral("/x"));
+        QCOMPARE(HostPath::Resolve(QStringLiteral("~")), QDir::homePath());
+        QCOMPARE(HostPath::Resolve(QStringLiteral("x")), QDir::currentPath() + QStringLiteral("/x"));
     }
 
     void withSeparator_data()
@@ -96,7 +96,7 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, text);
-        QCOMPARE(NativePath::WithSeparator(folder), text);
+        QCOMPARE(HostPath::WithSeparator(folder), text);
     }
 
     void share_data()

@@ -6,7 +6,7 @@
 // the choosers' start folders and the text they hand back: a leading "~" is the home folder, a
 // relative path is taken from the current folder, and the result is absolute and cleaned ("." and
 // ".." and doubled separators removed, symbolic links left as they are) in native separators.
-namespace NativePath {
+namespace HostPath {
 
 // The native path of a text; an empty text stays empty.
 QString Resolve(const QString &text);
@@ -17,4 +17,4 @@ QString Resolve(const QString &text, const QString &home, const QString &current
 // folder, which already ends in it, stays as it is.
 QString WithSeparator(const QString &folder);
 
-} // namespace NativePath
+} // namespace HostPath

@@ -1,8 +1,8 @@
-#include "dialogs/NativePath.h"
+#include "dialogs/HostPath.h"
 
 #include <QDir>
 
-namespace NativePath {
+namespace HostPath {
 
 QString Resolve(const QString &text)
 {
@@ -33,4 +33,4 @@ QString WithSeparator(const QString &folder)
     return folder.endsWith(separator) ? folder : folder + separator;
 }
 
-} // namespace NativePath
+} // namespace HostPath
