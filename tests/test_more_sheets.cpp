@@ -989,6 +989,21 @@ private slots:
         QCOMPARE(outcome.Parameters, chosen);
     }
 
+    // A default folder longer than anyone may type is offered whole and handed back whole. (The
+    // default is read when the sheet is made, so this makes the capture sheet anew.)
+    void longDefaultKeptWhole()
+    {
+        const QString documents = App()->DocumentsHomePath_String;
+        App()->DocumentsHomePath_String = LongFolder();
+        delete Path_Window::Instance();
+        Path_Window *sheet = Path_Window::Instance();
+        App()->DocumentsHomePath_String = documents;
+        QCOMPARE(sheet->My_TextField[0]->text(), LongFolder());
+        const Outcome outcome = Drive(sheet, QString(), [] {}, QStringLiteral("button 0"));
+        QCOMPARE(outcome.Action, 0);
+        QCOMPARE(outcome.Parameters, LongFolder() + u'/');
+    }
+
     // The open defaults are applied once; what a showing left is offered at the next one.
     void defaultsOnceThenLastValues()
     {
