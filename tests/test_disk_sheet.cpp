@@ -627,6 +627,10 @@ private slots:
              .Words = {DefaultSource, DefaultTarget}});
         add({.Name = "Rename/target emptied", .Command = "Rename Disk", .Texts = Texts({{Rules::Source, A}, {Rules::Target, ""}}), .Action = -1,
              .Message = "Please provide a 'Source' and 'Target'."});
+        add({.Name = "Rename/refused: an existing target is not rewritten", .Command = "Rename Disk",
+             .Texts = Texts({{Rules::Source, " disks/notes.txt"}, {Rules::Target, "disks/../disks/B.VMDK "}}),
+             .Action = -1, .Message = "'disks/notes.txt' is not a Virtual Disk.",
+             .Shown = Texts({{Rules::Source, "disks/notes.txt"}, {Rules::Target, "disks/../disks/B.VMDK"}})});
         add({.Name = "Rename/hostile", .Command = "Rename Disk",
              .Texts = Texts({{Rules::Source, hostile}, {Rules::Target, "<vmPath>/$(reboot) `x` \"n\".vmdk"}}),
              .Parameters = Join({hostileQuoted, Q("<vmPath>/\\$(reboot) \\`x\\` \\\"n\\\".vmdk")}),
