@@ -236,6 +236,12 @@ QString Brastonwick_Application::GetFile(const QString &startFolder)
     return Choosers::ChooseFile(QStringLiteral("Brastonwick"), start);
 }
 
+QString Brastonwick_Application::GetSaveFile(const QString &start)
+{
+    const bool folderOfFile = !start.isEmpty() && IsPath(QFileInfo(start).absolutePath());
+    return Choosers::ChooseSaveFile(QStringLiteral("Brastonwick"), IsPath(start) || folderOfFile ? start : QString());
+}
+
 int Brastonwick_Application::LogListIndex(int id) const
 {
     Brastonwick_Window *window = Brastonwick_Window::Existing();

@@ -66,6 +66,10 @@ public:
     bool IsFile(const QString &path) const;
     QString GetPath(const QString &startFolder);
     QString GetFile(const QString &startFolder);
+    // The save chooser, for a file that need not exist yet (no question when it does): starts in
+    // the given folder, or in the folder of the given file with its name filled in, else where
+    // the platform starts it.
+    QString GetSaveFile(const QString &start);
 
     // The log row that holds a log entry id, -1 when none does.
     int LogListIndex(int id) const;

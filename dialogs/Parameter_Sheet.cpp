@@ -135,6 +135,8 @@ void Parameter_Sheet::My_PushButton_Action(int index)
     }
 }
 
+void Parameter_Sheet::My_RadioButton_Action(int) {}
+
 void Parameter_Sheet::Trim()
 {
     for (QLineEdit *field : std::as_const(My_TextField))
@@ -288,7 +290,10 @@ QRadioButton *Parameter_Sheet::AddRadioButton(const QString &caption, int top, b
     auto *button = new QRadioButton(caption, this);
     button->setGeometry(InputLeft, top, InputWidth, RowHeight);
     button->setChecked(checked);
+    const int index = int(My_RadioButton.size());
     My_RadioButton.append(button);
+    // Bound after the designed selection, which therefore runs no action.
+    connect(button, &QRadioButton::clicked, this, [this, index] { My_RadioButton_Action(index); });
     return button;
 }
 

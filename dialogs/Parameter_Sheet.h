@@ -47,6 +47,10 @@ public:
 
     // The one action handler of the push-button array (also run by Escape and closing).
     virtual void My_PushButton_Action(int index);
+    // The one action handler of the radio-button array: run when the user selects a member (a
+    // click, Space or the arrow keys), never when the program sets one. Does nothing unless a
+    // sheet needs it.
+    virtual void My_RadioButton_Action(int index);
 
     // The missing-input message: "Please provide a 'A', 'B' and 'C'." ("an" before a vowel).
     static QString ProvideMessage(const QStringList &names);

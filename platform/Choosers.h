@@ -15,9 +15,16 @@ public:
     static QString ChooseFile(const QString &title, const QString &startFolder,
                               const QStringList &nameFilters = {});
 
+    // A file to write: may name a file that does not exist yet; never asks before an existing
+    // file is named. The start is a folder, or a file whose folder the chooser opens with its
+    // name filled in.
+    static QString ChooseSaveFile(const QString &title, const QString &start);
+
     // Test seam.
     static void SetTestMode(bool on);
     static bool TestMode();
     static void QueueAnswer(const QString &path);
     static QStringList TakeStartFolders();
+    // Which chooser each call since the last TakeKinds was: "folder", "file" or "save".
+    static QStringList TakeKinds();
 };
