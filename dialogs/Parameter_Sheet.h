@@ -61,6 +61,13 @@ public:
     // other control characters typed or pasted are dropped. Texts the program sets are never cut.
     static void SetTypingLimit(QLineEdit *field, int limit);
 
+    // Exchanges two rows of the sheet: each control of one row takes the top of its counterpart
+    // in the other (left edges and sizes stay), and the tab order follows the rows as they now
+    // stand. Exchanging the same rows again restores them.
+    void ExchangeRows(const QList<QWidget *> &first, const QList<QWidget *> &second);
+    // A control's position in the tab order (0 first), -1 for a control Tab never stops at.
+    int TabIndex(const QWidget *control) const;
+
 protected:
     explicit Parameter_Sheet(int height);
 
@@ -125,6 +132,8 @@ protected:
     virtual QList<QWidget *> TabOrder() const;
 
 private:
+    void ApplyTabOrder();
+
     int Height_Integer;
     bool Created_Boolean = false;
 };
