@@ -24,8 +24,9 @@ class QRadioButton;
 // My_TextField, My_Label, My_CheckBox, My_RadioButton, My_PopupMenu, My_TextArea. A kind that
 // occurs once on a sheet is the array's member 0. All radio buttons of a sheet form one group.
 //
-// A sheet that serves several commands tells them apart only by which of its members the caller
-// enabled (IsOn). A sheet adds its own controls (_CreateControls0) and its own answer: the
+// A sheet that serves several commands tells them apart only by what the caller prepared: which
+// of its members it enabled (IsOn), a property of the sheet, or the order of two rows
+// (ExchangeRows, TabIndex). A sheet adds its own controls (_CreateControls0) and its own answer: the
 // checks (Check) and the parameter text (Answer); the frame does the rest of the one action
 // handler: trimming written back before any check, the alert of a failed check (the sheet stays),
 // Parameters_String and Action_Integer, Cancel and hiding.
