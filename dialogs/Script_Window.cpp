@@ -54,7 +54,12 @@ void Script_Window::_CreateControls0()
     AddLabel(QStringLiteral("Interpreter"), 111);
     AddTextField(110, LongLimit);
     AddLabel(QStringLiteral("Script"), 145);
-    AddTextArea(145, 203);
+    QPlainTextEdit *area = AddTextArea(145, 203);
+    // The selection shows only while the area has the focus.
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    area->setPalette(palette);
 }
 
 void Script_Window::Trim()

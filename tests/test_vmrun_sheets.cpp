@@ -412,7 +412,11 @@ private slots:
                 sheet->My_PushButton[1]->click();
         });
 
-        const QStringList alerts = Alerts::TakeTexts();
+        QStringList alerts;
+        for (const Alerts::Record &record : Alerts::TakeRecords()) {
+            alerts << record.Text;
+            QVERIFY(!record.Caution && !record.Question);
+        }
         if (!c.Message.isEmpty()) {
             // Refused: the alert, the sheet still open, no answer, the trimmed texts shown.
             QVERIFY(stayed);
@@ -585,6 +589,25 @@ private slots:
         });
         QCOMPARE(App()->Action_Integer, 1);
         QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
+    }
+
+    void fieldsDropControlCharactersAreasKeepLines()
+    {
+        // Tabs, line breaks and separators never reach a one-line value, typed or pasted; the
+        // script area keeps line breaks and tabs.
+        GuestPath_Window *path = GuestPath_Window::Instance();
+        QLineEdit *field = path->My_TextField[0];
+        field->clear();
+        field->insert(QStringLiteral("C:\\a\tb\nc") + QChar(31) + "d");
+        QCOMPARE(field->text(), QStringLiteral("C:\\abcd"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->text(), QStringLiteral("C:\\abcd"));
+        QPlainTextEdit *area = Script_Window::Instance()->My_TextArea[0];
+        area->clear();
+        area->insertPlainText(QStringLiteral("a\tb\nc"));
+        QCOMPARE(area->toPlainText(), QStringLiteral("a\tb\nc"));
+        QCOMPARE(area->palette().color(QPalette::Inactive, QPalette::Highlight),
+                 area->palette().color(QPalette::Inactive, QPalette::Base));
     }
 
     void newFileKeptWhileDisabled()
