@@ -3,8 +3,8 @@
 #include "dialogs/Parameter_Sheet.h"
 
 // The sheet of Kill Process in Guest: the ID of the guest process (required). Its answer is the
-// ID as one word: a number goes out as typed, anything else quoted, so that the command line
-// never holds more than the one argument.
+// ID as one word: a number goes out as typed, an ID with blanks or shell characters in double
+// quotes, so that the command line never holds more than the one argument.
 class Process_Window : public Parameter_Sheet
 {
     Q_OBJECT

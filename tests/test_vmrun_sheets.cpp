@@ -152,8 +152,16 @@ private:
 
     static void Enter(Parameter_Sheet *sheet, const SheetCase &c)
     {
-        for (qsizetype i = 0; i < c.Fields.size(); ++i)
-            sheet->My_TextField[i]->setText(c.Fields.at(i));
+        // Typed where the user can type; a disabled field gets its text as a caller would set it.
+        for (qsizetype i = 0; i < c.Fields.size(); ++i) {
+            QLineEdit *field = sheet->My_TextField[i];
+            if (field->isEnabled()) {
+                field->clear();
+                QTest::keyClicks(field, c.Fields.at(i));
+            } else {
+                field->setText(c.Fields.at(i));
+            }
+        }
         if (!sheet->My_TextArea.isEmpty())
             sheet->My_TextArea[0]->setPlainText(c.Area);
         for (qsizetype i = 0; i < c.Boxes.size(); ++i)
