@@ -88,10 +88,32 @@ void Parameter_Sheet::Create()
     Created_Boolean = true;
     Layout();
     CreateControls();
+    ApplyTabOrder();
+    Event_Open();
+}
+
+void Parameter_Sheet::ApplyTabOrder()
+{
     const QList<QWidget *> order = TabOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
-    Event_Open();
+}
+
+void Parameter_Sheet::ExchangeRows(const QList<QWidget *> &first, const QList<QWidget *> &second)
+{
+    for (qsizetype i = 0; i < qMin(first.size(), second.size()); ++i) {
+        QWidget *a = first.at(i);
+        QWidget *b = second.at(i);
+        const int top = a->y();
+        a->move(a->x(), b->y());
+        b->move(b->x(), top);
+    }
+    ApplyTabOrder();
+}
+
+int Parameter_Sheet::TabIndex(const QWidget *control) const
+{
+    return int(TabOrder().indexOf(const_cast<QWidget *>(control)));
 }
 
 void Parameter_Sheet::Layout()

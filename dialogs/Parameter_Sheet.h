@@ -24,8 +24,9 @@ class QRadioButton;
 // My_TextField, My_Label, My_CheckBox, My_RadioButton, My_PopupMenu, My_TextArea. A kind that
 // occurs once on a sheet is the array's member 0. All radio buttons of a sheet form one group.
 //
-// A sheet that serves several commands tells them apart only by which of its members the caller
-// enabled (IsOn). A sheet adds its own controls (_CreateControls0) and its own answer: the
+// A sheet that serves several commands tells them apart only by what the caller prepared: which
+// of its members it enabled (IsOn), a property of the sheet, or the order of two rows
+// (ExchangeRows, TabIndex). A sheet adds its own controls (_CreateControls0) and its own answer: the
 // checks (Check) and the parameter text (Answer); the frame does the rest of the one action
 // handler: trimming written back before any check, the alert of a failed check (the sheet stays),
 // Parameters_String and Action_Integer, Cancel and hiding.
@@ -64,6 +65,13 @@ public:
     // A typing limit: edits by the user cannot make the text longer than the limit, and tabs and
     // other control characters typed or pasted are dropped. Texts the program sets are never cut.
     static void SetTypingLimit(QLineEdit *field, int limit);
+
+    // Exchanges two rows of the sheet: each control of one row takes the top of its counterpart
+    // in the other (left edges and sizes stay), and the tab order follows the rows as they now
+    // stand. Exchanging the same rows again restores them.
+    void ExchangeRows(const QList<QWidget *> &first, const QList<QWidget *> &second);
+    // A control's position in the tab order (0 first), -1 for a control Tab never stops at.
+    int TabIndex(const QWidget *control) const;
 
 protected:
     explicit Parameter_Sheet(int height);
@@ -129,6 +137,8 @@ protected:
     virtual QList<QWidget *> TabOrder() const;
 
 private:
+    void ApplyTabOrder();
+
     int Height_Integer;
     bool Created_Boolean = false;
 };
