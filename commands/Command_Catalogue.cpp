@@ -275,8 +275,8 @@ const Row Table[] = {
     // Virtual Disk Manager
     {Group::VirtualDiskManager, "Create Disk", nullptr, nullptr,
      "Creates a virtual disk file on this computer for each selected local Virtual Machine. The "
-     "sheet asks for the adapter type, the size with its unit, the disk type and the target disk, "
-     "all of them required." PLACEHOLDERS " Add the new disk to the machine's settings to use it.",
+     "sheet asks for the adapter type (-a), the size with its unit (-s), the disk type (-t) and the "
+     "target disk, all of them required." PLACEHOLDERS " Add the new disk to the machine's settings to use it.",
      "-c", Sheet::vDiskManager_Window, Variant::CreateDisk, No, false},
     {Group::VirtualDiskManager, "Defragment Disk", nullptr, nullptr,
      "Defragments a growable virtual disk file on this computer; preallocated disks need no "

@@ -120,9 +120,11 @@ QString Command_Line::ToolPath(const QString &found, const QString &bareName)
     return found.isEmpty() ? bareName : found;
 }
 
-QString Command_Line::Append(const QString &commandText, const QString &line)
+void Command_Line::Append(QString &commandText, const QString &line)
 {
-    return commandText.isEmpty() ? line : commandText + US + line;
+    if (!commandText.isEmpty())
+        commandText += US;
+    commandText += line;
 }
 
 QString Command_Line::LineOf(const QString &toolPath, const QString &body)

@@ -56,8 +56,8 @@ public:
     // The path found for a tool (already quoted), or the tool's bare name when none was found.
     static QString ToolPath(const QString &found, const QString &bareName);
 
-    // A command text with one more line: the line alone, or the text, a unit separator, the line.
-    static QString Append(const QString &commandText, const QString &line);
+    // Adds a line to a command text: the line alone, or a unit separator and the line.
+    static void Append(QString &commandText, const QString &line);
 
     // The tool path, a blank, and the body with every unit separator turned into a blank.
     static QString LineOf(const QString &toolPath, const QString &body);

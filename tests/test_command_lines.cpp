@@ -529,8 +529,11 @@ private slots:
         QCOMPARE(Command_Line::ToolPath(QString(), Command_Line::vmRunName), QStringLiteral("vmrun"));
         QCOMPARE(Command_Line::ToolPath(QString(), Command_Line::vDiskManagerName), QStringLiteral("vmware-vdiskmanager"));
         QCOMPARE(Command_Line::ToolPath(VmRun, Command_Line::vmRunName), VmRun);
-        QCOMPARE(Command_Line::Append(QString(), "a b"), QStringLiteral("a b"));
-        QCOMPARE(Command_Line::Append("a b", "c d"), "a b" + US + "c d");
+        QString text;
+        Command_Line::Append(text, "a b");
+        QCOMPARE(text, QStringLiteral("a b"));
+        Command_Line::Append(text, "c d");
+        QCOMPARE(text, "a b" + US + "c d");
         QCOMPARE(Command_Line::HostName(Esx2Port), QStringLiteral("esx2"));
         QCOMPARE(Command_Line::HostName(QString()), QString());
         QCOMPARE(vDiskManager_Line::Switch("\\-R"), QStringLiteral("-R"));
