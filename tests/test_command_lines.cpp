@@ -524,6 +524,32 @@ private slots:
         QCOMPARE(RemoteHost_PasswordName::PathIn(PasswordFolder + "/", host), path);
     }
 
+    // Filling follows the shell's quoting of the text around each placeholder.
+    void fill_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("inside double quotes, after an escaped quote")
+            << "\"a\\\"<vmName>\"" << "\"a\\\"x\\\"y\"" << QStringList{"a\"x\"y"};
+        QTest::newRow("an escaped placeholder stays") << "\\<vmName>" << "\\<vmName>" << QStringList{"<vmName>"};
+        QTest::newRow("bare, beside other text") << "p<vmName>q" << "p\"x\\\"y\"q" << QStringList{"px\"yq"};
+        QTest::newRow("in single quotes") << "'<vmName>'" << "''\"x\\\"y\"''" << QStringList{"x\"y"};
+        QTest::newRow("options only outside quotes")
+            << "\"<vmHost>\" <vmHost> <vmHost>" << "\"<vmHost>\" -h h -u \"a b\" <vmHost>"
+            << QStringList{"<vmHost>", "-h", "h", "-u", "a b", "<vmHost>"};
+    }
+    void fill()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        QFETCH(QStringList, words);
+        const QString result = Command_Line::Fill(
+            text, {{"<vmName>", "x\"y"}, {"<vmHost>", "-h h -u \"a b\"", true, true}});
+        QCOMPARE(result, filled);
+        QCOMPARE(Words(result), std::optional<QStringList>(words));
+    }
+
     void commandTextAndToolPaths()
     {
         QCOMPARE(Command_Line::ToolPath(QString(), Command_Line::vmRunName), QStringLiteral("vmrun"));
