@@ -302,10 +302,12 @@ const Row Table[] = {
      "Converts (clones) a source disk into a target disk of the chosen disk type; the source disk "
      "stays as it is.\n"
      "For local Virtual Machines the sheet asks for the source, the target and the disk type (-t), "
-     "which a local target needs.\n"
+     "which a local target needs; <vmPath> stands for each machine's folder (a bundle for itself) "
+     "and <vmName> for its name.\n"
      "For Virtual Machines on a remote ESX host one disk is the remote disk, chosen as the source "
-     "or the target; the tool reaches the host with -h, -u and the host's password file (-f)."
-     PLACEHOLDERS "\n"
+     "or the target, and the other lies on this computer, where <vmPath> stands for the default "
+     "virtual machine folder; the tool reaches the host with -h, -u and the host's password file "
+     "(-f).\n"
      "The converted disk is a new file: put it in the machine's settings in place of the old one.",
      "-r", Sheet::vDiskManager_Window, Variant::ConvertDisk, No, false},
     {Group::VirtualDiskManager, "Expand Disk", nullptr, nullptr,
