@@ -1,5 +1,6 @@
 #include "commands/Command_Builder.h"
 
+#include "commands/Command_Catalogue.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/ListBox.h"
 
@@ -11,10 +12,10 @@ void Command_Builder::Open()
 {
     ListBox *list = My_Window->Command_Listbox;
     list->SetColumnCount(1);
+    list->SetHeadingsSort(false);
     list->SetHeading(0, QStringLiteral("Commands"));
-    for (const char *group : {"Power", "Snapshot", "Guest Operating System", "Maintenance",
-                              "VProbes", "Virtual Disk Manager"})
-        list->AddFolder({QString::fromLatin1(group)});
+    for (const Command_Catalogue::Group group : Command_Catalogue::Groups())
+        list->AddFolder({Command_Catalogue::GroupCaption(group)});
 }
 
 void Command_Builder::DoubleClick()
@@ -45,5 +46,17 @@ bool Command_Builder::KeyDown(const QString &key)
     return true;
 }
 
-void Command_Builder::ExpandRow(int) {}
+// A group being opened gets its commands, each with its help text as the row tag; closing the
+// group removes them again.
+void Command_Builder::ExpandRow(int row)
+{
+    ListBox *list = My_Window->Command_Listbox;
+    const std::optional<Command_Catalogue::Group> group = Command_Catalogue::GroupNamed(list->Cell(row, 0));
+    if (!group)
+        return;
+    for (const Command_Catalogue::Command *command : Command_Catalogue::CommandsOf(*group)) {
+        const int added = list->AddRow({command->Caption});
+        list->SetRowTag(added, command->HelpText());
+    }
+}
 void Command_Builder::Build() {}

@@ -1,6 +1,7 @@
 #include "inventory/RemoteHost_PasswordFile.h"
 
 #include "app/Brastonwick_Application.h"
+#include "inventory/RemoteHost_PasswordName.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,6 @@ namespace {
 constexpr QFileDevice::Permissions OwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-bool Escaped(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%') ||
-           c.unicode() < 0x20 || c.unicode() == 0x7f;
-}
 
 bool MakeOwnerOnlyFolder(const QString &path)
 {
@@ -35,32 +30,12 @@ QString RemoteHost_PasswordFile::FolderPath()
 
 QString RemoteHost_PasswordFile::FileName(const QString &host)
 {
-    if (host.isEmpty())
-        return {};
-    QString name;
-    name.reserve(host.size() + 4);
-    for (const QChar c : host) {
-        if (Escaped(c))
-            name += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            name += c;
-    }
-    name += QStringLiteral(".txt");
-    return name;
+    return RemoteHost_PasswordName::FileName(host);
 }
 
 QString RemoteHost_PasswordFile::Path(const QString &host)
 {
-    const QString name = FileName(host);
-    if (name.isEmpty())
-        return {};
-    const QString folder = QDir::cleanPath(FolderPath());
-    const QString path = folder + QLatin1Char('/') + name;
-    // The name holds no separator, but the resolved path is checked all the same.
-    const QFileInfo info(QDir::cleanPath(path));
-    if (info.fileName() != name || QDir::cleanPath(info.absolutePath()) != folder)
-        return {};
-    return QDir::toNativeSeparators(path);
+    return RemoteHost_PasswordName::PathIn(FolderPath(), host);
 }
 
 bool RemoteHost_PasswordFile::Write(const QString &host, const QString &password, QString *error)

@@ -1,0 +1,111 @@
+// Times the composing of command lines: Start for 1,000 virtual machines (half of them on 10
+// remote hosts, with encryption options) and Create Disk for 1,000 local machines, each joined
+// into one command text. The baseline is a shell loop printing 1,000 lines of the same length.
+
+#include "commands/Command_Line.h"
+#include "commands/vDiskManager_Line.h"
+#include "commands/vmRun_Line.h"
+#include "platform/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <cstdio>
+
+namespace {
+
+constexpr int Machines = 1000;
+constexpr int Hosts = 10;
+const QChar US = QChar(31);
+
+double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+
+// A shell loop that prints as many lines of the same length: what writing the lines costs
+// without any composing.
+double ShellBaseline(int lines, int length)
+{
+    const QString script = QStringLiteral("i=0; l=$(printf '%") + QString::number(length) +
+                           QStringLiteral("s' x); while [ $i -lt ") + QString::number(lines) +
+                           QStringLiteral(" ]; do printf '%s %s\\n' \"$i\" \"$l\"; i=$((i+1)); done >/dev/null");
+    QElapsedTimer clock;
+    clock.start();
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    if (!shell.waitForFinished(60000))
+        return -1;
+    return Milliseconds(clock);
+}
+
+void Report(const char *what, double ms, qsizetype chars, double baseline)
+{
+    std::printf("%s: %.2f ms (%lld characters); shell loop of as many lines: %.2f ms; ratio %.3f\n", what, ms,
+                static_cast<long long>(chars), baseline, baseline > 0 ? ms / baseline : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    QHash<QString, QString> hosts;
+    for (int h = 0; h < Hosts; ++h) {
+        const QString host = QStringLiteral("esx%1.example.com").arg(h);
+        hosts.insert(host, QStringList{"-T esx", "-h " + host, "-P 902", "-u root",
+                                       "-p " + CommandLine::Quote(QStringLiteral("secret %1").arg(h), true)}
+                               .join(US));
+    }
+    QList<Command_Line::Machine> machines;
+    for (int i = 0; i < Machines; ++i) {
+        Command_Line::Machine m;
+        m.DisplayName = QStringLiteral("Machine %1").arg(i);
+        if (i % 2) {
+            m.RemoteHost = QStringLiteral("esx%1.example.com").arg(i % Hosts);
+            m.FullPath = QStringLiteral("[datastore1] Machine %1/Machine %1.vmx").arg(i);
+        } else {
+            m.FullPath = QStringLiteral("/home/a/Virtual Machines/Machine %1/Machine %1.vmx").arg(i);
+        }
+        m.FileName = QStringLiteral("Machine %1.vmx").arg(i);
+        m.EncryptionOption = QStringLiteral("-vp ") + CommandLine::Quote(QStringLiteral("key %1").arg(i), true);
+        machines += m;
+    }
+
+    const QString vmRun = CommandLine::Quote(QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmrun"), false);
+    QElapsedTimer clock;
+    clock.start();
+    QString text;
+    for (const Command_Line::Machine &m : std::as_const(machines)) {
+        const auto entry = m.IsRemote() ? std::optional<QString>(hosts.value(m.RemoteHost)) : std::nullopt;
+        const Command_Line::Result r = vmRun_Line::Compose({vmRun, QStringLiteral("start"), QStringLiteral("nogui")}, m, entry);
+        if (!r.Ok())
+            return 1;
+        Command_Line::Append(text, r.Line);
+    }
+    const double start = Milliseconds(clock);
+    Report("Start, 1,000 machines (500 on 10 remote hosts)", start, text.size(),
+           ShellBaseline(Machines, int(text.size() / Machines)));
+
+    for (Command_Line::Machine &m : machines) {
+        m.RemoteHost.clear();
+        m.FullPath = QStringLiteral("/home/a/Virtual Machines/%1/%1.vmx").arg(m.DisplayName);
+    }
+    const QString vdm = CommandLine::Quote(
+        QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"), false);
+    const QString parameters = QStringList{"-a lsilogic", "-s 8GB", "-t 0",
+                                           CommandLine::Quote(QStringLiteral("<vmPath>/New <vmName>.vmdk"), true)}
+                                   .join(US);
+    clock.restart();
+    text.clear();
+    for (const Command_Line::Machine &m : std::as_const(machines)) {
+        const Command_Line::Result r =
+            vDiskManager_Line::Compose({vdm, QStringLiteral("\\-c"), parameters}, m, std::nullopt,
+                                       QStringLiteral("/home/a/Virtual Machines"), QStringLiteral("/tmp/Remote Host"));
+        if (!r.Ok())
+            return 1;
+        Command_Line::Append(text, r.Line);
+    }
+    const double create = Milliseconds(clock);
+    Report("Create Disk, 1,000 machines", create, text.size(), ShellBaseline(Machines, int(text.size() / Machines)));
+    return 0;
+}
