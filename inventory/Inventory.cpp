@@ -2,7 +2,9 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
+#include "inventory/Host_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_CredentialEditor.h"
 #include "inventory/VM_Item.h"
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -67,6 +70,23 @@ void Inventory::Open()
     }
 
     list->SetAcceptFileDrops(true);
+    AttachDiscovery();
+}
+
+// The status poller marks this list's rows; the remote host import adds to it and switches the
+// toolbar's Add and Edit buttons.
+void Inventory::AttachDiscovery()
+{
+    Brastonwick_Application *app = App();
+    if (app->My_ListShell)
+        app->My_ListShell->SetList(My_Window->VM_Listbox);
+    if (app->My_ListRegisteredVMShell) {
+        QPointer<Brastonwick_Window> window = My_Window;
+        app->My_ListRegisteredVMShell->SetInventory(My_Window->VM_Listbox, [window](const QString &caption, bool on) {
+            if (window)
+                window->SetToolButtonEnabled(caption, on);
+        });
+    }
 }
 
 void Inventory::SetUpColumns()
@@ -307,7 +327,24 @@ void Inventory::AfterAdding()
         app->My_ListShell->Run();
 }
 
-void Inventory::AddRemoteHosts() {}
+void Inventory::AddRemoteHosts()
+{
+    Brastonwick_Application *app = App();
+    app->Command_String = QStringLiteral("Add Remote Host(s)");
+    Host_Window *dialog = Host_Window::Instance();
+    dialog->Remote_Boolean = true;
+    My_Window->ShowWindow(dialog);
+    dialog->Remote_Boolean = false;
+    if (app->Action_Integer != 0)
+        return;
+    ListRegisteredVM_Shell *import = app->My_ListRegisteredVMShell;
+    if (!import)
+        return;
+    AttachDiscovery();
+    My_Window->SetToolButtonEnabled(QStringLiteral("Add"), false);
+    import->Parameters_String = app->Parameters_String;
+    import->Run();
+}
 
 void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
 void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }

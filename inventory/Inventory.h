@@ -34,6 +34,7 @@ public:
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();
+    void AttachDiscovery();
     bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
     void Restore();
     void ScrollToRow(int row);
