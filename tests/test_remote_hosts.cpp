@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "app/Configuration_Save.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
 #include "inventory/Host_Window.h"
@@ -549,6 +550,34 @@ private slots:
         // The poller was started for the new rows: the running one gets its mark.
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(0, 0), QString(" "), 3000);
         QCOMPARE(List()->Cell(1, 0), QString());
+    }
+
+    // An imported host and its rows come back after a restart on the same database, and the
+    // poller's first pass marks the restored rows against the host's listings.
+    void anImportedHostSurvivesARestart()
+    {
+        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, "esx7", "", "root", "pw")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 3000);
+        Poller()->My_Timer->stop();
+        const QStringList rows = Rows();
+        QCOMPARE(rows.size(), 2);
+        Configuration_Save::Save();
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        Window.reset();
+        App()->Host_Dictionary.Clear();
+
+        Window.reset(new Brastonwick_Window);
+        QCOMPARE(Rows(), rows);
+        QCOMPARE(App()->Host_Dictionary.Value("esx7"), Connection("esx7", "\"pw\""));
+        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
+        WriteHostFile("esx7.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
+        Poller()->Run();
+        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
+        QCOMPARE(List()->CellTag(0, 0).toString(), QString(" "));
+        QCOMPARE(List()->CellHelpTag(0, 3), QString("This Virtual Machine cannot be found."));
+        QCOMPARE(List()->Cell(1, 0), QString(" "));
+        QCOMPARE(List()->CellTag(1, 0).toString(), QString());
     }
 
     // A host's listing may repeat a line or name a machine that the host already has (in any
