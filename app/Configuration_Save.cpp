@@ -2,6 +2,7 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "inventory/VM_Row.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Database.h"
@@ -32,8 +33,8 @@ const QString CannotCreateFolder =
     QStringLiteral("Unable to create 'Brastonwick' in the application data folder.  Restore "
                    "functionality will not be available.");
 
-const QChar RecordSeparator(30);
-const QChar UnitSeparator(31);
+const QChar RecordSeparator = Separators::Record;
+const QChar UnitSeparator = Separators::Unit;
 const QString LineEnding = QStringLiteral("\n");
 
 struct Frame {
@@ -54,20 +55,6 @@ Frame FrameOf(const QString &name, const QWidget *window)
     frame.Width = geometry.width();
     frame.Height = geometry.height();
     return frame;
-}
-
-// Field 1 of a text split at a separator, and the rest after the first separator, so that
-// joining the two again gives back the text whole.
-QString FirstField(const QString &text, QChar separator)
-{
-    const qsizetype at = text.indexOf(separator);
-    return at < 0 ? text : text.left(at);
-}
-
-QString RestAfterFirstField(const QString &text, QChar separator)
-{
-    const qsizetype at = text.indexOf(separator);
-    return at < 0 ? QString() : text.mid(at + 1);
 }
 
 bool StartsWithDecimalDigit(const QString &text)
@@ -206,11 +193,9 @@ void Configuration_Save::Save()
                 "GuestLogin, Row) Values (?, ?, ?, ?, ?, ?, ?, ?)");
             const int count = list->ListCount();
             for (int i = 0; i < count && !failed; ++i) {
-                const QString rowTag = list->RowTag(i).toString();
-                run(insertVM, {list->Cell(i, 3), list->CellTag(i, 2).toString(),
-                               list->CellTag(i, 1).toString(), list->Cell(i, 2), list->Cell(i, 1),
-                               FirstField(rowTag, RecordSeparator),
-                               RestAfterFirstField(rowTag, RecordSeparator), i});
+                const VM_Row::Record vm = VM_Row::Read(*list, i).ToRecord();
+                run(insertVM, {vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName,
+                               vm.EncryptionPassword, vm.GuestLogin, i});
             }
         }
 

@@ -1,6 +1,7 @@
 #include "dialogs/Parameter_Sheet.h"
 
 #include "app/Brastonwick_Application.h"
+#include "platform/Separators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,7 +244,7 @@ QString Parameter_Sheet::InvalidPathMessage(const QString &text)
 
 QString Parameter_Sheet::JoinFragments(const QStringList &fragments)
 {
-    return fragments.join(QChar(31));
+    return fragments.join(Separators::Unit);
 }
 
 void Parameter_Sheet::SetTypingLimit(QLineEdit *field, int limit)

@@ -2,10 +2,13 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
+#include "inventory/Host_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_CredentialEditor.h"
 #include "inventory/VM_Item.h"
+#include "inventory/VM_Row.h"
 #include "inventory/VM_Scanner.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Choosers.h"
@@ -18,10 +21,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
-const QChar RecordSeparator(30);
 const QColor RunningColor(0, 192, 0);
 const QColor NotFoundColor(192, 0, 0);
 
@@ -47,7 +50,7 @@ void Inventory::Open()
     ListBox *list = My_Window->VM_Listbox;
 
     SetUpColumns();
-    PressHeading(3);
+    PressHeading(VM_Row::RemoteHostColumn);
 
     QString folder;
     const bool subfolders = FindDefaultFolder(&folder);
@@ -60,33 +63,49 @@ void Inventory::Open()
     if (list->ListCount() == 0) {
         AddVMs(folder, subfolders);
         if (list->ListCount() > 0) {
-            PressHeading(1);
-            PressHeading(2);
-            PressHeading(3);
+            PressHeading(VM_Row::VirtualMachineColumn);
+            PressHeading(VM_Row::PathColumn);
+            PressHeading(VM_Row::RemoteHostColumn);
         }
     }
 
     list->SetAcceptFileDrops(true);
+    AttachDiscovery();
+}
+
+// The status poller marks this list's rows; the remote host import adds to it and switches the
+// toolbar's Add and Edit buttons.
+void Inventory::AttachDiscovery()
+{
+    Brastonwick_Application *app = App();
+    if (app->My_ListShell)
+        app->My_ListShell->SetList(My_Window->VM_Listbox);
+    if (app->My_ListRegisteredVMShell) {
+        QPointer<Brastonwick_Window> window = My_Window;
+        app->My_ListRegisteredVMShell->SetInventory(My_Window->VM_Listbox, [window](const QString &caption, bool on) {
+            if (window)
+                window->SetToolButtonEnabled(caption, on);
+        });
+    }
 }
 
 void Inventory::SetUpColumns()
 {
     ListBox *list = My_Window->VM_Listbox;
-    list->SetColumnCount(4);
+    list->SetColumnCount(VM_Row::ColumnCount);
     QHeaderView *header = list->header();
     const int markWidth = list->HeaderHeight();
     header->setMinimumSectionSize(qMin(header->minimumSectionSize(), markWidth));
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    list->setColumnWidth(0, markWidth);
+    header->setSectionResizeMode(VM_Row::MarkColumn, QHeaderView::Fixed);
+    list->setColumnWidth(VM_Row::MarkColumn, markWidth);
     // Columns 1 to 3 share the rest; the last one takes what is left over.
     const int share = qMax(0, (list->contentsRect().width() - markWidth) / 3);
-    list->setColumnWidth(1, share);
-    list->setColumnWidth(2, share);
+    list->setColumnWidth(VM_Row::VirtualMachineColumn, share);
+    list->setColumnWidth(VM_Row::PathColumn, share);
 
-    list->SetHeading(0, QStringLiteral(" "));
-    list->SetHeading(1, QStringLiteral("Virtual Machine"));
-    list->SetHeading(2, QStringLiteral("Path"));
-    list->SetHeading(3, QStringLiteral("Remote Host"));
+    const QStringList headings = VM_Row::Headings();
+    for (int column = 0; column < VM_Row::ColumnCount; ++column)
+        list->SetHeading(column, headings.at(column));
 }
 
 void Inventory::PressHeading(int column)
@@ -142,11 +161,10 @@ void Inventory::Restore()
         app->Host_Dictionary.SetValue(record.Text("Host"), record.Text("Connection"));
     });
     db->Select(QStringLiteral("Select * From VM Order By Row"), [list](const DatabaseRow &record) {
-        const int row = list->AddRow({QString(), record.Text("DisplayName"), record.Text("DisplayPath"),
-                                      record.Text("Host")});
-        list->SetCellTag(row, 1, record.Text("Name"));
-        list->SetCellTag(row, 2, record.Text("Path"));
-        list->SetRowTag(row, record.Text("EncryptionPassword") + RecordSeparator + record.Text("GuestLogin"));
+        VM_Row::FromRecord({record.Text("Host"), record.Text("Path"), record.Text("Name"),
+                            record.Text("DisplayPath"), record.Text("DisplayName"),
+                            record.Text("EncryptionPassword"), record.Text("GuestLogin")})
+            .Append(*list);
     });
     db->Close();
 }
@@ -156,8 +174,8 @@ void Inventory::Restore()
 bool Inventory::CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style)
 {
     const ListBox *list = My_Window->VM_Listbox;
-    if (column == 0) {
-        if (!list->Cell(row, 0).isEmpty() && g) {
+    if (column == VM_Row::MarkColumn) {
+        if (!list->Cell(row, VM_Row::MarkColumn).isEmpty() && g) {
             const int d = qMin(cell.width(), cell.height()) / 2;
             const QRect square(cell.left() + (cell.width() - d) / 2, cell.top() + (cell.height() - d) / 2, d, d);
             g->setRenderHint(QPainter::Antialiasing, true);
@@ -165,7 +183,7 @@ bool Inventory::CellTextPaint(QPainter *g, int row, int column, const QRect &cel
             g->setBrush(RunningColor);
             g->drawEllipse(square);
         }
-    } else if (column <= 3 && !list->CellTag(row, 0).toString().isEmpty()) {
+    } else if (column < VM_Row::ColumnCount && VM_Row::MarkIsSet(list->CellTag(row, VM_Row::MarkColumn))) {
         style.Color = NotFoundColor;
         style.Bold = true;
     }
@@ -210,20 +228,22 @@ void Inventory::AddVM(const QString &item, bool verbose)
 
     const int count = list->ListCount();
     for (int row = 0; row < count; ++row) {
-        if (list->Cell(row, 3).isEmpty() && VM_Item::SamePath(list->CellTag(row, 2).toString(), fullPath)) {
+        if (list->Cell(row, VM_Row::RemoteHostColumn).isEmpty() &&
+            VM_Item::SamePath(list->CellTag(row, VM_Row::PathColumn).toString(), fullPath)) {
             if (verbose)
                 app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
-                                    .replace(QStringLiteral("^1"), list->Cell(row, 1)));
+                                    .replace(QStringLiteral("^1"), list->Cell(row, VM_Row::VirtualMachineColumn)));
             return;
         }
     }
 
-    const QString shown = VM_Item::ShownName(
+    VM_Row vm;
+    vm.DisplayName = VM_Item::ShownName(
         VM_Item::BaseName(name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
-    const int row = list->AddRow({QString(), shown, VM_Item::DisplayPath(fullPath, QDir::homePath())});
-    list->SetCellTag(row, 1, name);
-    list->SetCellTag(row, 2, fullPath);
-    ScrollToRow(row);
+    vm.Name = name;
+    vm.DisplayPath = VM_Item::DisplayPath(fullPath, QDir::homePath());
+    vm.Path = fullPath;
+    ScrollToRow(vm.Append(*list));
 }
 
 void Inventory::ScrollToRow(int row)
@@ -307,7 +327,24 @@ void Inventory::AfterAdding()
         app->My_ListShell->Run();
 }
 
-void Inventory::AddRemoteHosts() {}
+void Inventory::AddRemoteHosts()
+{
+    Brastonwick_Application *app = App();
+    app->Command_String = QStringLiteral("Add Remote Host(s)");
+    Host_Window *dialog = Host_Window::Instance();
+    dialog->Remote_Boolean = true;
+    My_Window->ShowWindow(dialog);
+    dialog->Remote_Boolean = false;
+    if (app->Action_Integer != 0)
+        return;
+    ListRegisteredVM_Shell *import = app->My_ListRegisteredVMShell;
+    if (!import)
+        return;
+    AttachDiscovery();
+    My_Window->SetToolButtonEnabled(QStringLiteral("Add"), false);
+    import->Parameters_String = app->Parameters_String;
+    import->Run();
+}
 
 void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
 void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }
@@ -359,7 +396,7 @@ void Inventory::RemoveSelectedRows()
     for (int row = list->ListCount() - 1; row >= 0; --row) {
         if (!list->Selected(row))
             continue;
-        const QString host = list->Cell(row, 3);
+        const QString host = list->Cell(row, VM_Row::RemoteHostColumn);
         if (!host.isEmpty() && !hosts.contains(host, Qt::CaseInsensitive))
             hosts.append(host);
         list->RemoveRow(row);
@@ -370,7 +407,7 @@ void Inventory::RemoveSelectedRows()
         bool named = false;
         const int count = list->ListCount();
         for (int row = 0; row < count && !named; ++row)
-            named = list->Cell(row, 3).compare(host, Qt::CaseInsensitive) == 0;
+            named = list->Cell(row, VM_Row::RemoteHostColumn).compare(host, Qt::CaseInsensitive) == 0;
         if (named)
             continue;
         app->Host_Dictionary.Remove(host);

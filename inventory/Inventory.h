@@ -7,13 +7,8 @@ class Brastonwick_Window;
 class QPainter;
 struct CellTextStyle;
 
-// The virtual machine inventory behind the main window's VM_Listbox: its rows, and the actions
-// that add, edit and remove them.
-//
-// A row: column 0 the running mark (text " " when set) with the not-found mark as its tag;
-// column 1 the display name with the file name as tag; column 2 the display path with the full
-// path as tag; column 3 the remote host (empty for a local machine); the row tag the encryption
-// option and the guest login option joined by the record separator.
+// The virtual machine inventory behind the main window's VM_Listbox: its rows (VM_Row), and the
+// actions that add, edit and remove them.
 class Inventory : public QObject
 {
     Q_OBJECT
@@ -39,6 +34,7 @@ public:
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();
+    void AttachDiscovery();
     bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
     void Restore();
     void ScrollToRow(int row);

@@ -1,5 +1,7 @@
 #include "inventory/LoginPassword_Window.h"
 
+#include "platform/Separators.h"
+
 #include <QLineEdit>
 
 LoginPassword_Window *LoginPassword_Window::Instance()
@@ -11,7 +13,7 @@ QString LoginPassword_Window::GuestLoginOption(const QString &login, const QStri
 {
     QString option = QStringLiteral("-gu ") + Quoted(login);
     if (!password.isEmpty())
-        option += QChar(31) + QStringLiteral("-gp ") + QuotedPassword(password);
+        option += Separators::Unit + QStringLiteral("-gp ") + QuotedPassword(password);
     return option;
 }
 

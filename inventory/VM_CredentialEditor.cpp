@@ -3,26 +3,12 @@
 #include "app/Brastonwick_Application.h"
 #include "inventory/LoginPassword_Window.h"
 #include "inventory/Password_Window.h"
+#include "inventory/VM_Row.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/CommandLine.h"
 #include "platform/ListBox.h"
 
 #include <QLineEdit>
-
-namespace {
-
-const QChar RecordSeparator(30);
-const QChar UnitSeparator(31);
-
-} // namespace
-
-QPair<QString, QString> VM_CredentialEditor::RowTagParts(const QString &rowTag)
-{
-    const qsizetype at = rowTag.indexOf(RecordSeparator);
-    if (at < 0)
-        return {rowTag, QString()};
-    return {rowTag.left(at), rowTag.mid(at + 1)};
-}
 
 QString VM_CredentialEditor::BareValue(const QString &part)
 {
@@ -38,7 +24,7 @@ QPair<QString, QString> VM_CredentialEditor::GuestLoginFields(const QString &opt
 {
     if (option.isEmpty())
         return {};
-    const qsizetype at = option.indexOf(UnitSeparator);
+    const qsizetype at = option.indexOf(Separators::Unit);
     if (at < 0)
         return {BareValue(option), QString()};
     return {BareValue(option.left(at)), BareValue(option.mid(at + 1))};
@@ -70,18 +56,19 @@ void VM_CredentialEditor::Edit(bool guestLogins)
             continue;
         // An empty answer (no encryption password) is never handed on without a dialog.
         if (!reuse || app->Parameters_String.isEmpty()) {
-            app->Command_String = list->Cell(row, 1);
-            const auto [encryption, guestLogin] = RowTagParts(list->RowTag(row).toString());
+            const VM_Row vm = VM_Row::Read(*list, row);
+            app->Command_String = vm.DisplayName;
             Parameter_Sheet *dialog = nullptr;
             if (guestLogins) {
                 LoginPassword_Window *window = LoginPassword_Window::Instance();
-                const auto [login, password] = GuestLoginFields(guestLogin);
+                const auto [login, password] = GuestLoginFields(vm.GuestLoginOption);
                 window->My_TextField.at(0)->setText(login);
                 window->My_TextField.at(1)->setText(password);
                 dialog = window;
             } else {
                 Password_Window *window = Password_Window::Instance();
-                window->My_TextField.at(0)->setText(encryption.isEmpty() ? QString() : BareValue(encryption));
+                window->My_TextField.at(0)->setText(
+                    vm.EncryptionOption.isEmpty() ? QString() : BareValue(vm.EncryptionOption));
                 dialog = window;
             }
             My_Window->ShowWindow(dialog);
@@ -94,8 +81,9 @@ void VM_CredentialEditor::Edit(bool guestLogins)
                         : QStringLiteral("Use the same Password for all the selected Virtual Machines?"),
                     false);
         }
-        const auto [encryption, guestLogin] = RowTagParts(list->RowTag(row).toString());
-        list->SetRowTag(row, guestLogins ? encryption + RecordSeparator + app->Parameters_String
-                                         : app->Parameters_String + RecordSeparator + guestLogin);
+        // The other half of the row tag stays as it is.
+        VM_Row vm = VM_Row::Read(*list, row);
+        (guestLogins ? vm.GuestLoginOption : vm.EncryptionOption) = app->Parameters_String;
+        vm.WriteCredentials(*list, row);
     }
 }

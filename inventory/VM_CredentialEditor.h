@@ -17,9 +17,6 @@ public:
     void EditGuestLogins();
     void EditEncryptionPasswords();
 
-    // A row tag's two parts: the encryption option and the guest login option (a missing part
-    // reads as empty).
-    static QPair<QString, QString> RowTagParts(const QString &rowTag);
     // What the user entered for an option part ("-gu ...", "-gp ...", "-vp ..."): the part
     // without its option word, with the quoting undone.
     static QString BareValue(const QString &part);

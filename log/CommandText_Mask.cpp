@@ -1,5 +1,7 @@
 #include "log/CommandText_Mask.h"
 
+#include "platform/Separators.h"
+
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
@@ -8,7 +10,7 @@ const QString CommandText_Mask::Mask = QStringLiteral("********");
 
 namespace {
 
-constexpr QChar UnitSeparator(31);
+constexpr QChar UnitSeparator = Separators::Unit;
 
 struct Word {
     qsizetype Start = 0;        // first character of the word in the line

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Separators.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,8 @@ public:
         ColumnCount = 7
     };
 
-    static constexpr QChar UnitSeparator = QChar(31);
-    static constexpr QChar RecordSeparator = QChar(30);
+    static constexpr QChar UnitSeparator = Separators::Unit;
+    static constexpr QChar RecordSeparator = Separators::Record;
 
     static QStringList Headings();
 

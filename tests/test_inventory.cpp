@@ -157,6 +157,11 @@ private slots:
         QDir(Scratch()).removeRecursively();
         App()->Host_Dictionary.Clear();
         App()->Shift_Boolean = false;
+        // A listing that a test started ends before the next test, so that its Run is not
+        // taken for one that comes while a listing runs.
+        if (App()->My_ListShell->IsRunning())
+            App()->My_ListShell->Close();
+        QTRY_VERIFY_WITH_TIMEOUT(!App()->My_ListShell->IsRunning(), 3000);
         App()->My_ListShell->My_Timer->stop();
         Alerts::SetTestMode(true);
         Choosers::SetTestMode(true);

@@ -1,0 +1,729 @@
+#include "TestMain.h"
+
+#include "app/Configuration_Save.h"
+#include "execution/ListRegisteredVM_Shell.h"
+#include "execution/List_Shell.h"
+#include "inventory/Host_Window.h"
+#include "inventory/RemoteHost_PasswordFile.h"
+#include "main_window/Brastonwick_Window.h"
+#include "platform/Alerts.h"
+#include "platform/ListBox.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+const QChar US(31);
+
+// Answers the remote host dialog while it is on screen: each showing runs the next step; a
+// showing with no step left is cancelled and counted as an overrun, so a wrong flow fails
+// instead of hanging.
+class HostSheetScript : public QObject
+{
+public:
+    using Step = std::function<void(Host_Window *)>;
+
+    explicit HostSheetScript(QList<Step> steps) : Steps(std::move(steps))
+    {
+        connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
+        Timer.start(1);
+    }
+
+    bool Overrun = false;
+    int Showings = 0;
+
+private:
+    void Tick()
+    {
+        Host_Window *dialog = Host_Window::Instance();
+        if (!dialog->isVisible())
+            return;
+        if (Steps.isEmpty()) {
+            Overrun = true;
+            dialog->My_PushButton[1]->click();
+            return;
+        }
+        ++Showings;
+        Steps.takeFirst()(dialog);
+    }
+
+    QList<Step> Steps;
+    QTimer Timer;
+};
+
+// Chooses a Remote Type row, types the four fields and presses OK.
+HostSheetScript::Step Enter(int row, const QString &name, const QString &port, const QString &login,
+                            const QString &password)
+{
+    return [=](Host_Window *dialog) {
+        dialog->My_PopupMenu[0]->setCurrentIndex(row);
+        const QStringList texts{name, port, login, password};
+        for (int i = 0; i < 4; ++i)
+            if (dialog->My_TextField[i]->isEnabled())
+                dialog->My_TextField[i]->setText(texts.at(i));
+        dialog->My_PushButton[0]->click();
+    };
+}
+
+HostSheetScript::Step Cancel()
+{
+    return [](Host_Window *dialog) { dialog->My_PushButton[1]->click(); };
+}
+
+HostSheetScript::Step Inspect(const std::function<void(Host_Window *)> &look)
+{
+    return [look](Host_Window *dialog) {
+        look(dialog);
+        dialog->My_PushButton[0]->click();
+    };
+}
+
+} // namespace
+
+// The remote host dialog and the import of remote hosts, driven as the user drives them: the
+// dialog's rows, fields and checks, Add > Remote Hosts with the fake vmrun answering per host,
+// the rows, host entries and password files that the import leaves, its reports and its end.
+class TestRemoteHosts : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Brastonwick_Window> Window;
+    QTemporaryDir Hosts;
+    QString ArgsFile;
+    QString EventsFile;
+
+    ListBox *List() const { return Window->VM_Listbox; }
+    static ListRegisteredVM_Shell *Import() { return App()->My_ListRegisteredVMShell; }
+    static List_Shell *Poller() { return App()->My_ListShell; }
+
+    void WriteHostFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(Hosts.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    // Each row as "remote host | display name | display path | file name | full path".
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < List()->ListCount(); ++row)
+            rows << QStringList{List()->Cell(row, 3), List()->Cell(row, 1), List()->Cell(row, 2),
+                                List()->CellTag(row, 1).toString(), List()->CellTag(row, 2).toString()}
+                        .join(" | ");
+        return rows;
+    }
+
+    // The recorded vmrun calls, each as its arguments joined by blanks.
+    QStringList Calls() const
+    {
+        QFile file(ArgsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList calls;
+        QStringList current;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (line == "--") {
+                calls << current.join(' ');
+                current.clear();
+            } else if (!line.isEmpty()) {
+                current << line;
+            }
+        }
+        return calls;
+    }
+
+    // The arguments of the first vmrun call (made before any other could run beside it).
+    QStringList FirstCall() const
+    {
+        QFile file(ArgsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        return lines.mid(0, lines.indexOf("--"));
+    }
+
+    // The calls as they began, one line each: "begin <host> <arguments>".
+    QStringList Begun() const
+    {
+        QFile file(EventsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n').filter(QRegularExpression("^begin "));
+    }
+
+    static QString ReadFile(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<unreadable>");
+        return QString::fromUtf8(file.readAll());
+    }
+
+    static int Mode(const QString &path)
+    {
+        struct stat info {};
+        if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return -1;
+        return int(info.st_mode & 07777);
+    }
+
+    // Adds remote hosts through the Add menu's Remote Hosts with the dialog answered by steps,
+    // then waits until the import has worked through every host.
+    bool AddRemoteHosts(QList<HostSheetScript::Step> steps, int timeout = 4000)
+    {
+        HostSheetScript script(std::move(steps));
+        Window->AddRemoteHosts();
+        if (script.Overrun)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while ((Import()->IsRunning() || !Window->ToolButtonEnabled("Add")) && clock.elapsed() < timeout)
+            QTest::qWait(10);
+        return !Import()->IsRunning() && Window->ToolButtonEnabled("Add");
+    }
+
+    void Drop(const QString &path)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QWidget *viewport = List()->viewport();
+        const QPoint at = viewport->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    static QString Connection(const QString &host, const QString &password)
+    {
+        return QStringList{"-T esx", "-h " + host, "-u root", "-p " + password}.join(US);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Alerts::SetTestMode(true);
+        QVERIFY(Hosts.isValid());
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        QVERIFY(Import() && Poller());
+        qputenv("FAKE_VMRUN_HOSTS", Hosts.path().toLocal8Bit());
+        ArgsFile = Hosts.filePath("args.txt");
+        qputenv("FAKE_VMRUN_ARGS_FILE", ArgsFile.toLocal8Bit());
+        EventsFile = Hosts.filePath("events.txt");
+        qputenv("FAKE_VMRUN_EVENTS", EventsFile.toLocal8Bit());
+    }
+
+    void init()
+    {
+        Window.reset(new Brastonwick_Window);
+        List()->DeleteAllRows();
+        Alerts::TakeRecords();
+    }
+
+    void cleanup()
+    {
+        for (ChildProcess *shell : {static_cast<ChildProcess *>(Import()), static_cast<ChildProcess *>(Poller())})
+            if (shell->IsRunning())
+                shell->Close();
+        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning() && !Poller()->IsRunning(), 3000);
+        Poller()->My_Timer->stop();
+        Import()->My_Timer->setInterval(ListRegisteredVM_Shell::PeriodMilliseconds);
+        Import()->Host_String.clear();
+        Window.reset();
+        App()->Host_Dictionary.Clear();
+        App()->Quiting_Boolean = false;
+        QFile::remove(ArgsFile);
+        QFile::remove(EventsFile);
+        for (const QString &name : QDir(Hosts.path()).entryList(QDir::Files))
+            QFile::remove(Hosts.filePath(name));
+        QFile::remove(RemoteHost_PasswordFile::FolderPath());
+        QDir(App()->DataFolderPath()).removeRecursively();
+        while (Alerts::PendingAnswers() > 0)
+            Alerts::Ask(QString(), false);
+        Alerts::TakeRecords();
+    }
+
+    // ---- The dialog ----------------------------------------------------------------------------
+
+    // First use (as the builder shows it): the local host row, "localhost" in a disabled field,
+    // and OK hands back the empty text.
+    void firstUseIsTheLocalHost()
+    {
+        Host_Window *dialog = Host_Window::Instance();
+        QCOMPARE(dialog->size(), QSize(600, 223));
+        QCOMPARE(dialog->windowTitle(), QString("Brastonwick"));
+        QComboBox *menu = dialog->My_PopupMenu[0];
+        QCOMPARE(menu->count(), 5);
+        QStringList texts, tags;
+        for (int row = 0; row < menu->count(); ++row) {
+            texts << menu->itemText(row);
+            tags << menu->itemData(row).toString();
+        }
+        QCOMPARE(texts, (QStringList{"", "VMware vCenter Server", "VMware ESXi/ESX", "VMware Server 2.x",
+                                     "VMware Server 1.x"}));
+        QCOMPARE(tags, (QStringList{"", "vc", "esx", "server", "server1"}));
+        QStringList labels;
+        for (QLabel *label : std::as_const(dialog->My_Label))
+            labels << label->text();
+        QCOMPARE(labels, (QStringList{"Remote Type", "Name or IP", "Port", "Host Login", "Password"}));
+        QCOMPARE(dialog->My_TextField[3]->echoMode(), QLineEdit::Password);
+        QCOMPARE(dialog->My_PushButton[0]->geometry(), QRect(244, 182, 336, 20));
+
+        App()->Parameters_String = "before";
+        App()->Command_String = "List";
+        bool checked = false;
+        HostSheetScript script({Inspect([&](Host_Window *shown) {
+            QCOMPARE(shown->My_PopupMenu[0]->currentIndex(), 0);
+            QCOMPARE(shown->My_TextField[0]->text(), QString("localhost"));
+            for (QLineEdit *field : std::as_const(shown->My_TextField))
+                QVERIFY(!field->isEnabled());
+            QCOMPARE(shown->Backup_String, QStringList(4, QString()));
+            QCOMPARE(shown->My_TextField[0]->toolTip(), QString());
+            QCOMPARE(shown->My_PushButton[0]->text(), QString("List"));
+            checked = true;
+        })});
+        Window->ShowWindow(dialog);
+        QVERIFY(checked);
+        QVERIFY(!script.Overrun);
+        QCOMPARE(App()->Action_Integer, 0);
+        QCOMPARE(App()->Parameters_String, QString());
+        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+    }
+
+    // The texts typed for a remote host survive a visit to the local host row; one remote type
+    // replacing another keeps them as they are.
+    void localRowKeepsTheTexts()
+    {
+        Host_Window *dialog = Host_Window::Instance();
+        QComboBox *menu = dialog->My_PopupMenu[0];
+        menu->setCurrentIndex(0);
+        menu->setCurrentIndex(2);
+        for (QLineEdit *field : std::as_const(dialog->My_TextField))
+            QVERIFY(field->isEnabled());
+        const QStringList typed{"esx1", "443", "root", "pw"};
+        for (int i = 0; i < 4; ++i)
+            dialog->My_TextField[i]->setText(typed.at(i));
+        menu->setCurrentIndex(0);
+        QCOMPARE(dialog->Backup_String, typed);
+        QCOMPARE(dialog->My_TextField[0]->text(), QString("localhost"));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!dialog->My_TextField[i]->isEnabled());
+            if (i > 0)
+                QVERIFY(dialog->My_TextField[i]->text().isEmpty());
+        }
+        menu->setCurrentIndex(3);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(dialog->My_TextField[i]->text(), typed.at(i));
+        dialog->My_TextField[1]->setText("8443");
+        menu->setCurrentIndex(1);
+        QCOMPARE(dialog->My_TextField[1]->text(), QString("8443"));
+        QVERIFY(dialog->My_TextField[0]->isEnabled());
+        menu->setCurrentIndex(0);
+    }
+
+    void okChecks_data()
+    {
+        QTest::addColumn<bool>("addMode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("queued");
+        QTest::addColumn<QStringList>("trimmed");
+
+        const QString provide = "Please provide a 'Name or IP', 'Host Login' and 'Password'.";
+        QTest::newRow("add mode needs a remote type") << true << 0 << QStringList{"", "", "", ""}
+                                                      << "Please select a 'Remote Type'." << "" << QStringList()
+                                                      << QStringList{"localhost", "", "", ""};
+        QTest::newRow("builder takes the local host") << false << 0 << QStringList{"", "", "", ""} << "" << ""
+                                                      << QStringList() << QStringList{"localhost", "", "", ""};
+        QTest::newRow("password of blanks") << false << 2 << QStringList{"esx1", "", "root", "   "} << provide << ""
+                                            << QStringList() << QStringList{"esx1", "", "root", ""};
+        QTest::newRow("no login") << true << 2 << QStringList{"esx1", "", "", "pw"} << provide << "" << QStringList()
+                                  << QStringList{"esx1", "", "", "pw"};
+        QTest::newRow("no name") << false << 1 << QStringList{" ", "", "root", "pw"} << provide << ""
+                                 << QStringList() << QStringList{"", "", "root", "pw"};
+        QTest::newRow("esx with port, trimmed")
+            << false << 2 << QStringList{" 192.168.1.20 ", " 443", "root ", " pw "} << ""
+            << QStringList{"-T esx", "-h 192.168.1.20", "-P 443", "-u root", "-p \"pw\""}.join(US) << QStringList()
+            << QStringList{"192.168.1.20", "443", "root", "pw"};
+        QTest::newRow("vcenter, login with a blank, password quoted")
+            << false << 1 << QStringList{"vc.example", "", "my admin", "a\"b"} << ""
+            << QStringList{"-T vc", "-h vc.example", "-u \"my admin\"", "-p \"a\\\"b\""}.join(US) << QStringList()
+            << QStringList{"vc.example", "", "my admin", "a\"b"};
+        QTest::newRow("server 2, port of letters") << false << 3 << QStringList{"s2", "abc", "u", "p"} << ""
+                                                   << QStringList{"-T server", "-h s2", "-P abc", "-u u", "-p \"p\""}.join(US)
+                                                   << QStringList() << QStringList{"s2", "abc", "u", "p"};
+        QTest::newRow("server 1, host with a blank")
+            << false << 4 << QStringList{"my host", "", "u", "p"} << ""
+            << QStringList{"-T server1", "-h \"my host\"", "-u u", "-p \"p\""}.join(US) << QStringList()
+            << QStringList{"my host", "", "u", "p"};
+        QTest::newRow("builder does not expand a range")
+            << false << 2 << QStringList{"10.0.0.1-3", "", "u", "p"} << ""
+            << QStringList{"-T esx", "-h 10.0.0.1-3", "-u u", "-p \"p\""}.join(US) << QStringList()
+            << QStringList{"10.0.0.1-3", "", "u", "p"};
+        QTest::newRow("add mode queues a range")
+            << true << 2 << QStringList{"10.0.0.1-3", "", "u", "p"} << ""
+            << QStringList{"-T esx", "-h 10.0.0.1", "-u u", "-p \"p\""}.join(US)
+            << QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"} << QStringList{"10.0.0.1-3", "", "u", "p"};
+        QTest::newRow("add mode, no range") << true << 2 << QStringList{"192.168.1.9-3", "", "u", "p"} << ""
+                                            << QStringList{"-T esx", "-h 192.168.1.9-3", "-u u", "-p \"p\""}.join(US)
+                                            << QStringList{"192.168.1.9-3"}
+                                            << QStringList{"192.168.1.9-3", "", "u", "p"};
+    }
+
+    // OK trims every field, checks, and answers the host connection text; a failed check leaves
+    // the sheet open and the answer fields alone.
+    void okChecks()
+    {
+        QFETCH(bool, addMode);
+        QFETCH(int, row);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, alert);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, queued);
+        QFETCH(QStringList, trimmed);
+
+        Host_Window *dialog = Host_Window::Instance();
+        dialog->Remote_Boolean = addMode;
+        App()->Parameters_String = "before";
+        App()->Action_Integer = 7;
+        QStringList after;
+        bool stayed = false;
+        QString tooltip;
+        QList<HostSheetScript::Step> steps{[&](Host_Window *shown) {
+            tooltip = shown->My_TextField[0]->toolTip();
+            Enter(row, fields[0], fields[1], fields[2], fields[3])(shown);
+            for (QLineEdit *field : std::as_const(shown->My_TextField))
+                after << field->text();
+            stayed = shown->isVisible();
+            if (stayed)
+                shown->My_PushButton[1]->click();
+        }};
+        HostSheetScript script(steps);
+        Window->ShowWindow(dialog);
+        dialog->Remote_Boolean = false;
+
+        QVERIFY(!script.Overrun);
+        QCOMPARE(after, trimmed);
+        QCOMPARE(tooltip, addMode ? Host_Window::RangeHelpTag() : QString());
+        QCOMPARE(stayed, !alert.isEmpty());
+        if (alert.isEmpty()) {
+            QVERIFY(Alerts::TakeRecords().isEmpty());
+            QCOMPARE(App()->Action_Integer, 0);
+            QCOMPARE(App()->Parameters_String, answer);
+        } else {
+            const QList<Alerts::Record> records = Alerts::TakeRecords();
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(records[0].Text, alert);
+            QVERIFY(!records[0].Caution);
+            QCOMPARE(App()->Action_Integer, 1);          // cancelled afterwards
+            QCOMPARE(App()->Parameters_String, QString("before"));
+        }
+        QCOMPARE(Import()->Host_String, queued);
+        QVERIFY(!Import()->IsRunning());
+        dialog->My_PopupMenu[0]->setCurrentIndex(0);
+    }
+
+    void largeRangeQueuesEveryHost()
+    {
+        Host_Window *dialog = Host_Window::Instance();
+        dialog->Remote_Boolean = true;
+        {
+            HostSheetScript script({Enter(2, "192.168.1.0-255", "", "root", "pw")});
+            Window->ShowWindow(dialog);
+            QVERIFY(!script.Overrun);
+        }
+        dialog->Remote_Boolean = false;
+        QCOMPARE(Import()->Host_String.size(), 256);
+        QCOMPARE(Import()->Host_String.first(), QString("192.168.1.0"));
+        QCOMPARE(Import()->Host_String.last(), QString("192.168.1.255"));
+        QCOMPARE(App()->Parameters_String.split(US).at(1), QString("-h 192.168.1.0"));
+        // The field keeps the range as typed; the builder then uses it unchanged.
+        QCOMPARE(dialog->My_TextField[0]->text(), QString("192.168.1.0-255"));
+        Import()->Host_String.clear();
+        HostSheetScript again({Inspect([](Host_Window *) {})});
+        Window->ShowWindow(dialog);
+        QCOMPARE(App()->Parameters_String.split(US).at(1), QString("-h 192.168.1.0-255"));
+        QVERIFY(Import()->Host_String.isEmpty());
+        dialog->My_PopupMenu[0]->setCurrentIndex(0);
+    }
+
+    // ---- Adding remote hosts ------------------------------------------------------------------
+
+    void cancelStartsNothing()
+    {
+        App()->Parameters_String = "before";
+        QVERIFY(AddRemoteHosts({Cancel()}));
+        QCOMPARE(App()->Action_Integer, 1);
+        QCOMPARE(App()->Parameters_String, QString("before"));
+        QVERIFY(!Host_Window::Instance()->Remote_Boolean);
+        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Calls().isEmpty());
+        QVERIFY(Window->ToolButtonEnabled("Add"));
+        QCOMPARE(App()->Command_String, QString("Add Remote Host(s)"));
+    }
+
+    void aRangeWithAFailingHost_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("continue") << true;
+        QTest::newRow("stop") << false;
+    }
+
+    // Three hosts, the second one failing: the first and (after Yes) the third are imported
+    // with their rows, host entries and password files; the failed host leaves nothing.
+    void aRangeWithAFailingHost()
+    {
+        QFETCH(bool, goOn);
+        WriteHostFile("10.0.0.1.listregisteredvm.txt", "Total registered VMs: 2\n[ds1] web/web.vmx\n[ds1] db 02/db 02.vmx\n");
+        WriteHostFile("10.0.0.2.listregisteredvm.txt", "Error: Cannot connect to host 10.0.0.2\n");
+        WriteHostFile("10.0.0.2.exit", "255");
+        WriteHostFile("10.0.0.3.listregisteredvm.txt", "Total registered VMs: 1\n[ds3] app/app.vmx\n");
+        WriteHostFile("10.0.0.1.list.txt", "Total running VMs: 1\n[ds1] web/web.vmx\n");
+        Window->SetToolButtonEnabled("Edit", false);
+        Alerts::QueueAnswer(goOn);
+        const QString password = "a\"b$c\\";
+
+        QVERIFY(AddRemoteHosts({Enter(2, "10.0.0.1-3", "", "root", password)}));
+
+        const QString quoted = "\"a\\\"b\\$c\\\\\"";
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records[0].Question);
+        QVERIFY(!records[0].Caution);
+        QCOMPARE(records[0].Text, QString("Unable to add Remote Host '10.0.0.2'.\n\nError: Cannot connect to host "
+                                          "10.0.0.2\n\nContinue Adding Remote Hosts?"));
+
+        QStringList expected{"10.0.0.1 | web | [ds1] web | web.vmx | [ds1] web/web.vmx",
+                             "10.0.0.1 | db 02 | [ds1] db 02 | db 02.vmx | [ds1] db 02/db 02.vmx"};
+        if (goOn)
+            expected << "10.0.0.3 | app | [ds3] app | app.vmx | [ds3] app/app.vmx";
+        QCOMPARE(Rows(), expected);
+        QStringList keys{"10.0.0.1"};
+        if (goOn)
+            keys << "10.0.0.3";
+        QCOMPARE(App()->Host_Dictionary.Keys(), keys);
+        for (const QString &host : keys) {
+            QCOMPARE(App()->Host_Dictionary.Value(host), Connection(host, quoted));
+            const QString file = RemoteHost_PasswordFile::Path(host);
+            QCOMPARE(ReadFile(file), password);
+            QCOMPARE(Mode(file), 0600);
+        }
+        QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("10.0.0.2")));
+        QCOMPARE(Mode(RemoteHost_PasswordFile::FolderPath()), 0700);
+        QCOMPARE(Mode(App()->DataFolderPath()), 0700);
+        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Window->ToolButtonEnabled("Edit"));
+
+        // The first call is the import's alone: the password is one argument, as typed.
+        QCOMPARE(FirstCall(), (QStringList{"-T", "esx", "-h", "10.0.0.1", "-u", "root", "-p", password,
+                                           "listregisteredvm"}));
+        // Every host tried, in order (the poller lists only hosts that were added).
+        const QStringList begun = Begun();
+        const QString call = " -T esx -h %1 -u root -p " + password + " listregisteredvm";
+        QCOMPARE(begun.indexOf("begin 10.0.0.1" + call.arg("10.0.0.1")), 0);
+        QVERIFY2(begun.contains("begin 10.0.0.2" + call.arg("10.0.0.2")), qPrintable(begun.join('\n')));
+        QCOMPARE(begun.filter("10.0.0.2").size(), 1);
+        if (goOn)
+            QVERIFY(begun.indexOf("begin 10.0.0.3" + call.arg("10.0.0.3")) >
+                    begun.indexOf("begin 10.0.0.2" + call.arg("10.0.0.2")));
+        else
+            QVERIFY(begun.filter("10.0.0.3").isEmpty());
+        // The poller was started for the new rows: the running one gets its mark.
+        QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(0, 0), QString(" "), 3000);
+        QCOMPARE(List()->Cell(1, 0), QString());
+    }
+
+    // An imported host and its rows come back after a restart on the same database, and the
+    // poller's first pass marks the restored rows against the host's listings.
+    void anImportedHostSurvivesARestart()
+    {
+        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, "esx7", "", "root", "pw")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 3000);
+        Poller()->My_Timer->stop();
+        const QStringList rows = Rows();
+        QCOMPARE(rows.size(), 2);
+        Configuration_Save::Save();
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        Window.reset();
+        App()->Host_Dictionary.Clear();
+
+        Window.reset(new Brastonwick_Window);
+        QCOMPARE(Rows(), rows);
+        QCOMPARE(App()->Host_Dictionary.Value("esx7"), Connection("esx7", "\"pw\""));
+        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
+        WriteHostFile("esx7.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
+        Poller()->Run();
+        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
+        QCOMPARE(List()->CellTag(0, 0).toString(), QString(" "));
+        QCOMPARE(List()->CellHelpTag(0, 3), QString("This Virtual Machine cannot be found."));
+        QCOMPARE(List()->Cell(1, 0), QString(" "));
+        QCOMPARE(List()->CellTag(1, 0).toString(), QString());
+    }
+
+    // A host's listing may repeat a line or name a machine that the host already has (in any
+    // letter case): each machine is a row of its host once, and the host keeps the spelling of
+    // its entry. A local row with the same path is another machine.
+    void duplicatesAreSkipped()
+    {
+        App()->Host_Dictionary.SetValue("Web.Example", Connection("Web.Example", "\"old\""));
+        const int existing = List()->AddRow({QString(), "a", "[ds] a", "Web.Example"});
+        List()->SetCellTag(existing, 1, "a.vmx");
+        List()->SetCellTag(existing, 2, "[ds] a/a.vmx");
+        const int local = List()->AddRow({QString(), "b", "[ds] b", QString()});
+        List()->SetCellTag(local, 2, "[ds] b/b.vmx");
+        WriteHostFile("web.example.listregisteredvm.txt",
+                      "Total registered VMs: 4\n[DS] A/A.vmx\n[ds] b/b.vmx\n[ds] b/b.vmx\n[ds] C/c.vmx\n");
+
+        QVERIFY(AddRemoteHosts({Enter(2, "web.example", "", "root", "new")}));
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(Rows(), (QStringList{"Web.Example | a | [ds] a | a.vmx | [ds] a/a.vmx",
+                                      " | b | [ds] b |  | [ds] b/b.vmx",
+                                      "Web.Example | b | [ds] b | b.vmx | [ds] b/b.vmx",
+                                      "Web.Example | c | [ds] C | c.vmx | [ds] C/c.vmx"}));
+        QCOMPARE(App()->Host_Dictionary.Keys(), QStringList{"Web.Example"});
+        QCOMPARE(App()->Host_Dictionary.Value("web.example"), Connection("web.example", "\"new\""));
+        QCOMPARE(ReadFile(RemoteHost_PasswordFile::Path("Web.Example")), QString("new"));
+    }
+
+    // A host without machines is still a host: its entry and password file, but no rows, and
+    // neither Edit nor the poller is started.
+    void anEmptyHost()
+    {
+        WriteHostFile("empty.example.listregisteredvm.txt", "Total registered VMs: 0\n");
+        Window->SetToolButtonEnabled("Edit", false);
+        Poller()->My_Timer->start();
+        QVERIFY(AddRemoteHosts({Enter(1, "empty.example", "8443", "admin", "pw")}));
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(List()->ListCount(), 0);
+        QCOMPARE(App()->Host_Dictionary.Value("empty.example"),
+                 QStringList({"-T vc", "-h empty.example", "-P 8443", "-u admin", "-p \"pw\""}).join(US));
+        QCOMPARE(ReadFile(RemoteHost_PasswordFile::Path("empty.example")), QString("pw"));
+        QVERIFY(!Window->ToolButtonEnabled("Edit"));
+        QVERIFY(Poller()->My_Timer->isActive());
+        QVERIFY(!Poller()->IsRunning());
+    }
+
+    // The last host failing is reported as an alert; nothing of it is kept.
+    void aSingleFailingHost_data()
+    {
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QByteArray>("exitCode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("exit code with a message") << QByteArray("Error: Insufficient permissions\n") << QByteArray("255")
+                                                  << "Error: Insufficient permissions";
+        QTest::newRow("count mismatch") << QByteArray("Total registered VMs: 2\n[ds] a/a.vmx\n") << QByteArray("0")
+                                        << "Total registered VMs: 2";
+        QTest::newRow("silent failure") << QByteArray() << QByteArray("3") << "vmrun ended with exit code 3.";
+    }
+
+    void aSingleFailingHost()
+    {
+        QFETCH(QByteArray, listing);
+        QFETCH(QByteArray, exitCode);
+        QFETCH(QString, reason);
+        WriteHostFile("bad.example.listregisteredvm.txt", listing);
+        WriteHostFile("bad.example.exit", exitCode);
+        QVERIFY(AddRemoteHosts({Enter(2, "bad.example", "", "root", "pw")}));
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(!records[0].Question);
+        QVERIFY(!records[0].Caution);
+        QCOMPARE(records[0].Text, "Unable to add Remote Host 'bad.example'.\n\n" + reason);
+        QCOMPARE(List()->ListCount(), 0);
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+        QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("bad.example")));
+    }
+
+    // A host that never answers is closed when the import's timer fires, and reported.
+    void aHungHostIsClosed()
+    {
+        WriteHostFile("slow.example.hang", "");
+        Import()->My_Timer->setInterval(200);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}, 3000));
+        QVERIFY(clock.elapsed() < 2500);
+        const QStringList texts = Alerts::TakeTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith("Unable to add Remote Host 'slow.example'.\n\n"), qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains("closed"), qPrintable(texts[0]));
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+    }
+
+    // A password file that cannot be written is reported with its name and the host; the host
+    // is added all the same.
+    void unwritablePasswordFolder()
+    {
+        QDir().mkpath(App()->DataFolderPath());
+        QFile blocker(RemoteHost_PasswordFile::FolderPath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        WriteHostFile("10.1.1.9.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, "10.1.1.9", "", "root", "pw")}));
+        const QList<Alerts::Record> records = Alerts::TakeRecords();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(!records[0].Caution);
+        QCOMPARE(records[0].Text, QString("Unable to create '10.1.1.9.txt'.  Commands that target '10.1.1.9' and "
+                                          "require a password file, will fail to execute."));
+        QCOMPARE(List()->ListCount(), 1);
+        QVERIFY(App()->Host_Dictionary.HasKey("10.1.1.9"));
+    }
+
+    // While an import runs, Add is off and drops are ignored; a quit closes the listing, and its
+    // completion then changes nothing.
+    void quitDuringAnImport()
+    {
+        WriteHostFile("10.2.2.1.hang", "");
+        WriteHostFile("10.2.2.2.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        HostSheetScript script({Enter(2, "10.2.2.1-2", "", "root", "pw")});
+        Window->AddRemoteHosts();
+        QVERIFY(Import()->IsRunning());
+        QVERIFY(!Window->ToolButtonEnabled("Add"));
+        QCOMPARE(Import()->Host_String, (QStringList{"10.2.2.1", "10.2.2.2"}));
+
+        const QString vm = Hosts.filePath("dropped/d.vmx");
+        QDir().mkpath(QFileInfo(vm).path());
+        QFile file(vm);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Drop(vm);
+        QCOMPARE(List()->ListCount(), 0);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+
+        QVERIFY(!App()->CancelQuit());
+        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning(), 2000);
+        QTest::qWait(100);
+        QVERIFY(!Import()->IsRunning());
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(List()->ListCount(), 0);
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+        QVERIFY(Begun().filter("10.2.2.2").isEmpty());
+        QVERIFY(!Import()->My_Timer->isActive());
+        // The timer's action does nothing once the application is quitting.
+        Import()->TimerAction();
+        QVERIFY(!Import()->IsRunning());
+    }
+};
+
+BRASTONWICK_TEST_MAIN(TestRemoteHosts)
+#include "test_remote_hosts.moc"
