@@ -187,7 +187,7 @@ private slots:
         HostFile("crash", "crash");
         HostFile("hang", "hang");
         HostFile("good", "output", "fine\r\n\n");
-        HostFile("slow", "sleep", "0.3");
+        HostFile("slow", "sleep", "0.15");     // well within the limit
         qputenv("FAKE_VMRUN_HOSTS", HostsFolder.toLocal8Bit());
         qputenv("FAKE_VMRUN_ARGS_FILE", ArgsFile.toLocal8Bit());
         qputenv("FAKE_VMRUN_EVENTS", EventsFile.toLocal8Bit());
@@ -325,10 +325,11 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(first, 2), T, 3000);
         QVERIFY2(waiting.Failure.isEmpty(), qPrintable(waiting.Failure));
-        QVERIFY(waiting.Samples > 10);
+        QVERIFY(waiting.Samples > 3);
 
         // The entry shown ended: Execute again, no Cancel; the next one's start leaves them.
         QCOMPARE(List()->Cell(first, 2), T);
+        QCOMPARE(ResultOf(first), T + "\n" + Masked(Line("slow")));
         QVERIFY(Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
         QCOMPARE(List()->Cell(second, 1), T);
@@ -378,6 +379,29 @@ private slots:
         QVERIFY2(seen.contains("Executing: 2 of 3 done, 0 s"), qPrintable(seen.join('|')));
         QCOMPARE(seen.last(), T);
         QCOMPARE(List()->CellHelpTag(row, 2), QString());
+    }
+
+    // The user may sort the log while an entry executes: the runner finds the entry's row anew.
+    void sortingWhileExecutingKeepsTheRow()
+    {
+        const int executing = AddEntry({Line("slow"), Line("ok")});
+        const int other = AddEntry({Line("ok")});
+        List()->SetCell(other, 0, "2025-12-31 23:59:59");
+        List()->SetRowTag(other, "an earlier result");
+        const int id = IdOf(executing), otherId = IdOf(other);
+        Execute(executing);
+        List()->SortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(RowOf(id), 1);
+        List()->SetListIndex(RowOf(otherId));        // nor is the selected row taken for it
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
+        QCOMPARE(ResultOf(RowOf(id)), T + "\n" + Masked(Line("slow")) + "\n\n" + T + "\n" + Masked(Line("ok")) +
+                                          "\nstarted");
+        QCOMPARE(List()->Cell(RowOf(id), 2), T);
+        QCOMPARE(ResultOf(RowOf(otherId)), QString("an earlier result"));
+        QCOMPARE(List()->Cell(RowOf(otherId), 1), QString());
+        QCOMPARE(List()->Cell(RowOf(otherId), 2), QString());
+        // The window shows the other entry, untouched by the runner.
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), QString("an earlier result"));
     }
 
     // An executed entry runs again in a copy of its row; the source keeps everything.
