@@ -96,6 +96,13 @@ void Report(const char *what, const QList<double> &ours, const char *baseline, c
     const double a = Median(ours), b = Median(theirs);
     std::printf("%-44s runner %8.1f ms   %-26s %8.1f ms   ratio %.3f (target <= 1.10)\n", what, a, baseline, b,
                 a / b);
+    const auto runs = [](const QList<double> &values) {
+        QStringList texts;
+        for (double value : values)
+            texts.append(QString::number(value, 'f', 1));
+        return texts.join(QStringLiteral(", "));
+    };
+    std::printf("    runs: runner %s; %s %s\n", qPrintable(runs(ours)), baseline, qPrintable(runs(theirs)));
 }
 
 } // namespace
