@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The pieces of a log entry's result text as the command runner writes it, and its progress
+// The building blocks of a log entry's result text as the command runner writes it, and its progress
 // text. A sequential entry reads: its start time and first (masked) command line, that line's
 // output and failure, then for each further line an empty line, its start time, the line, its
 // output and failure. An entry executed across all hosts at once starts with its start time and
