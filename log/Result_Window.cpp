@@ -2,6 +2,8 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "execution/Brastonwick_Shell.h"
+#include "execution/Execution_Queue.h"
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
 #include "log/Result_MenuBar.h"
@@ -19,6 +21,7 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -29,6 +32,50 @@ ListBox *LogList()
 {
     Brastonwick_Window *window = Brastonwick_Window::Existing();
     return window ? window->Log_Listbox : nullptr;
+}
+
+// The command runner, when vmrun was found.
+Brastonwick_Shell *Runner()
+{
+    return App()->vmRun_String.isEmpty() ? nullptr : App()->My_BrastonwickShell;
+}
+
+// One more than the largest log entry id in the log; 0 for an empty log.
+int NextLogEntryId(const ListBox *list)
+{
+    int next = 0;
+    for (int row = 0; row < list->ListCount(); ++row) {
+        const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
+        if (tag.isValid())
+            next = std::max(next, tag.toInt() + 1);
+    }
+    return next;
+}
+
+// Scrolls the log so that the row is its bottom visible row.
+void ScrollToRow(ListBox *list, int row)
+{
+    const int rowHeight = list->RowHeight();
+    const int visible = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
+    list->SetScrollPosition(std::max(0, row - visible + 1));
+}
+
+// An executed entry runs again in a copy of its row: the same build, command and machines, with
+// an id of its own and without times, result text or error note.
+int CopyEntry(ListBox *list, int source)
+{
+    const int id = NextLogEntryId(list);
+    const int copy = list->AddRow({list->Cell(source, Log_Entry::BuiltColumn), QString(), QString(),
+                                   list->Cell(source, Log_Entry::CommandColumn),
+                                   list->Cell(source, Log_Entry::VirtualMachineColumn),
+                                   list->Cell(source, Log_Entry::PathColumn),
+                                   list->Cell(source, Log_Entry::RemoteHostColumn)});
+    list->SetCellTag(copy, Log_Entry::BuiltColumn, id);
+    list->SetCellTag(copy, Log_Entry::CommandColumn, list->CellTag(source, Log_Entry::CommandColumn));
+    for (const int column : {Log_Entry::VirtualMachineColumn, Log_Entry::PathColumn, Log_Entry::RemoteHostColumn})
+        list->SetCellHelpTag(copy, column, list->CellHelpTag(source, column));
+    ScrollToRow(list, copy);
+    return copy;
 }
 } // namespace
 
@@ -339,6 +386,67 @@ void Result_Window::Copy()
     QGuiApplication::clipboard()->setText(CommandText_Mask::Lines(commandText));
 }
 
-void Result_Window::Execute() {}
+void Result_Window::Execute()
+{
+    ListBox *list = LogList();
+    Brastonwick_Shell *runner = Runner();
+    int row = list ? list->ListIndex() : -1;
+    if (!runner || row < 0)
+        return;
+    // Once in the queue is enough.
+    if (runner->Id_Integer.contains(list->CellTag(row, Log_Entry::BuiltColumn).toInt()))
+        return;
 
-void Result_Window::Cancel() {}
+    const QString caption = list->Cell(row, Log_Entry::CommandColumn);
+    if (!App()->MessageBoxQuestion(QStringLiteral("Execute the '%1' Command?").arg(caption), false))
+        return;
+    const QStringList lines =
+        list->CellTag(row, Log_Entry::CommandColumn).toString().split(Log_Entry::UnitSeparator);
+
+    const QString hosts = list->CellHelpTag(row, Log_Entry::RemoteHostColumn);
+    bool simultaneous = false;
+    if (!hosts.isEmpty())
+        simultaneous = App()->MessageBoxQuestion(
+            QStringLiteral("Execute across all hosts simultaneously?") + QStringLiteral("\n\n") +
+                QStringLiteral("Simultaneous execution is fast and the Virtual Machine sequence will be "
+                               "followed but only within each Host.  If the Virtual Machine sequence "
+                               "must be followed, regardless of the Host, then do not choose "
+                               "simultaneous execution but be prepared for a longer runtime, "
+                               "especially if there are many Hosts."),
+            false);
+
+    // Selecting the copy makes the visible result window follow it.
+    if (!list->Cell(row, Log_Entry::ExecutedColumn).isEmpty()) {
+        row = CopyEntry(list, row);
+        list->SetListIndex(row);
+    }
+
+    SetToolButtonEnabled(QStringLiteral("Execute"), false);
+    list->SetCell(row, Log_Entry::ExecutedColumn, QStringLiteral("..."));
+    const int id = list->CellTag(row, Log_Entry::BuiltColumn).toInt();
+    Execution_Queue::Append(runner->Id_Integer, runner->Command_String, id,
+                            Execution_Queue::Parts(lines, hosts, simultaneous));
+    runner->LastId_Integer = id;
+    runner->Run();
+    if (!runner->Id_Integer.isEmpty() && runner->Id_Integer.first() == id)
+        SetToolButtonEnabled(QStringLiteral("Cancel"), true);
+}
+
+void Result_Window::Cancel()
+{
+    ListBox *list = LogList();
+    Brastonwick_Shell *runner = Runner();
+    const int row = list ? list->ListIndex() : -1;
+    if (!runner || row < 0)
+        return;
+    const QString caption = list->Cell(row, Log_Entry::CommandColumn);
+    if (!App()->MessageBoxQuestion(QStringLiteral("Cancel Execution of the '%1' Command?").arg(caption), false))
+        return;
+    // Read after the answer: the entry may have ended while the question was open.
+    const int selected = list->ListIndex();
+    if (selected < 0 || runner->Id_Integer.isEmpty() ||
+        runner->Id_Integer.first() != list->CellTag(selected, Log_Entry::BuiltColumn).toInt())
+        return;
+    SetToolButtonEnabled(QStringLiteral("Cancel"), false);
+    runner->Cancel();
+}

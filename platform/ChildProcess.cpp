@@ -62,13 +62,14 @@ bool ChildProcess::IsRunning() const
     return Running_Boolean;
 }
 
-void ChildProcess::Close()
+bool ChildProcess::Close()
 {
-    if (!Running_Boolean || Finishing_Boolean || !My_Process)
-        return;
+    if (!Running_Boolean || Finishing_Boolean || Closing_Boolean || !My_Process)
+        return false;
     Closing_Boolean = true;
     // There is no shell in between: this kills the tool itself. Its finished signal follows.
     My_Process->kill();
+    return true;
 }
 
 QString ChildProcess::Result() const

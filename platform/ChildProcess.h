@@ -27,8 +27,10 @@ public:
     // caller waits for Completed (or calls Close and waits) before executing the next line.
     void Execute(const QString &commandLine);
     bool IsRunning() const;
-    void Close();                       // kills the running tool; Completed follows as a
-                                        // failure. Does nothing when idle.
+    // Kills the running tool; Completed follows as a failure. True when it killed one: false when
+    // idle, when the current run has ended already (its Completed is on its way) and when a
+    // Close of the current run came before.
+    bool Close();
     QString Result() const;             // all output so far
     int ExitCode() const;
     QString ErrorText() const;          // why it failed to start or ended abnormally; else empty

@@ -233,6 +233,28 @@ private slots:
         QCOMPARE(process.ExitCode(), ChildProcess::CannotStartExitCode);
     }
 
+    // Close tells whether it killed a running tool, so that its caller marks only what it closed.
+    void CloseTellsWhetherItKilledTheTool()
+    {
+        ChildProcess process;
+        QSignalSpy completed(&process, &ChildProcess::Completed);
+        QVERIFY(!process.Close());                  // idle
+
+        process.Execute(QStringLiteral("/bin/sh -c 'exec sleep 100000'"));
+        QTest::qWait(100);
+        QVERIFY(process.Close());
+        QVERIFY(!process.Close());                  // once per run
+        QVERIFY(completed.wait(5000));
+        QCOMPARE(process.ExitCode(), ChildProcess::CrashedExitCode);
+
+        // A tool that ended by itself: nothing to kill.
+        completed.clear();
+        process.Execute(QStringLiteral("/bin/sh -c 'exit 4'"));
+        QVERIFY(completed.wait(5000));
+        QVERIFY(!process.Close());
+        QCOMPARE(process.ExitCode(), 4);
+    }
+
     void ExecuteWhileRunningIsIgnored()
     {
         ChildProcess process;
