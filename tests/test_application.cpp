@@ -391,13 +391,40 @@ private slots:
         App()->MessageBox(QStringLiteral("Careful"), true);
         Alerts::QueueAnswer(true);
         QVERIFY(App()->MessageBoxQuestion(QStringLiteral("Yes?"), false));
-        QVERIFY(!App()->MessageBoxQuestion(QStringLiteral("No?"), false));   // nothing queued: No
+        // Nothing queued: the question is reported (a test fails there) and reads as No.
+        QStringList unanswered;
+        Alerts::SetUnansweredHandler([&](const QString &question) { unanswered << question; });
+        QVERIFY(!App()->MessageBoxQuestion(QStringLiteral("No?"), false));
+        TestGuards::Install();
+        QCOMPARE(unanswered, QStringList{QStringLiteral("No?")});
         const auto records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 4);
         QVERIFY(!records[0].Caution && !records[0].Question);
         QVERIFY(records[1].Caution);
         QVERIFY(records[2].Question && records[2].Answer);
         QVERIFY(records[3].Question && !records[3].Answer);
+    }
+
+    void alertSeamRecordsOnlyInTestModeAndResets()
+    {
+        Alerts::TakeRecords();
+        Alerts::QueueAnswer(true);
+        App()->MessageBox(QStringLiteral("Recorded"), false);
+        QCOMPARE(Alerts::PendingAnswers(), 1);
+        Alerts::Reset();
+        QCOMPARE(Alerts::PendingAnswers(), 0);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QVERIFY(Alerts::TestMode());
+
+        // Outside test mode a real box shows, and nothing is kept of it.
+        Alerts::SetTestMode(false);
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->accept();
+        });
+        App()->MessageBox(QStringLiteral("Shown, not kept"), false);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        Alerts::SetTestMode(true);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetDriver.h"
 
 #include "app/Brastonwick_Application.h"
 #include "main_window/Brastonwick_Toolbar.h"
@@ -64,25 +66,25 @@ private:
     Brastonwick_Window *Window = nullptr;
     NameSheet *Dialog = nullptr;
 
-    // Runs f inside the presenter's wait, once the sheet shows.
+    // Runs f inside the presenter's wait, once the sheet shows; a sheet f leaves up is cancelled
+    // and fails the test. The driver lives until the next call (or the test's end).
+    std::unique_ptr<SheetDriver> Driver;
     void WhenShown(std::function<void()> f)
     {
-        QTimer::singleShot(0, Dialog, [this, f] {
-            QTRY_VERIFY(Dialog->isVisible());
+        Driver = std::make_unique<SheetDriver>(QList<SheetDriver::Step>{[this, f](Sheet *shown) {
+            QCOMPARE(shown, static_cast<Sheet *>(Dialog));
             f();
-        });
+        }});
     }
 
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
         Dialog = new NameSheet(Window);
     }
+
+    void cleanup() { Driver.reset(); }
 
     void designedControls_data()
     {

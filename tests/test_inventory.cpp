@@ -475,6 +475,7 @@ private slots:
         Window->AddPath(); // cancelled: no question, no message
         QVERIFY(Alerts::TakeRecords().isEmpty());
         Choosers::QueueAnswer(Scratch() + "/one");
+        Alerts::QueueAnswer(false);             // without subfolders
         Window->AddPath();
         QCOMPARE(Alerts::TakeTexts(), (QStringList{"Include subdirectories?", "1 new Virtual Machine was added."}));
     }
@@ -717,6 +718,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Please select one or more Virtual Machines."});
 
         List()->SetListIndex(0);
+        Alerts::QueueAnswer(false);
         Window->Remove(); // answered No
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);

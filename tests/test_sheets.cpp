@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetDriver.h"
 
 #include "app/Brastonwick_Application.h"
 #include "dialogs/NoParameters_Window.h"
@@ -90,21 +92,17 @@ private:
     Brastonwick_Window *Window = nullptr;
 
     // Shows the sheet through the presenter and runs the steps once it is on screen. Whatever the
-    // steps leave, the presenter returns: a sheet still shown afterwards fails the test.
+    // steps leave, the presenter returns: a sheet still shown afterwards is cancelled by the
+    // driver and fails the test.
     void Present(Sheet *sheet, const std::function<void()> &steps)
     {
-        QTimer::singleShot(0, sheet, [sheet, steps] {
-            if (!QTest::qWaitFor([sheet] { return sheet->isVisible(); }, 2000)) {
-                QFAIL("the sheet did not show");
-                return;
-            }
+        SheetDriver driver({[sheet, steps](Sheet *shown) {
+            QCOMPARE(shown, sheet);
             steps();
-            if (sheet->isVisible()) {
-                sheet->hide();
-                QFAIL("the sheet stayed open");
-            }
-        });
+        }});
         Window->ShowWindow(sheet);
+        QVERIFY2(driver.Remaining() == 0, "the sheet did not show");
+        QVERIFY2(!driver.Overrun, "the sheet stayed open");
     }
 
     // The control that Tab moves to from the given one.
@@ -145,12 +143,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        Choosers::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
     }
 
     void init()
