@@ -96,6 +96,8 @@ protected:
 
 private:
     static QString LockFilePath();
+    // Takes the single-instance lock; false only when another running instance holds it.
+    bool TakeLock();
     void CloseChildProcesses();
 
     bool QuitRequested_Boolean = false;
