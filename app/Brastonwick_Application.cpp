@@ -335,18 +335,35 @@ bool Brastonwick_Application::event(QEvent *event)
     return QApplication::event(event);
 }
 
+void Brastonwick_Application::LogCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::system_error &error) {
+        Event_UnhandledException(error.code().value(), QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception &error) {
+        Event_UnhandledException(0, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Event_UnhandledException(0, QStringLiteral("Unknown error"));
+    }
+}
+
+void Brastonwick_Application::RunOpenHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        LogCurrentException();
+        throw;
+    }
+}
+
 bool Brastonwick_Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::system_error &error) {
-        Event_UnhandledException(error.code().value(), QString::fromLocal8Bit(error.what()));
-        throw;
-    } catch (const std::exception &error) {
-        Event_UnhandledException(0, QString::fromLocal8Bit(error.what()));
-        throw;
     } catch (...) {
-        Event_UnhandledException(0, QStringLiteral("Unknown error"));
+        LogCurrentException();
         throw;
     }
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 
@@ -387,6 +388,49 @@ private slots:
         const QStringList captured = SystemLog::TakeCaptured();
         QCOMPARE(captured.size(), 1);
         QVERIFY(captured[0].startsWith(QStringLiteral("Brastonwick_Application.UnhandledException: 7 broken")));
+        SystemLog::SetCapture(false);
+    }
+
+    void errorsOfTheOpenHandlersAreLogged_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("system error") << 0 << QStringLiteral("Brastonwick_Application.UnhandledException: 13 denied");
+        QTest::newRow("other error") << 1 << QStringLiteral("Brastonwick_Application.UnhandledException: 0 bad value");
+        QTest::newRow("anything thrown") << 2 << QStringLiteral("Brastonwick_Application.UnhandledException: 0 Unknown error");
+    }
+
+    void errorsOfTheOpenHandlersAreLogged()
+    {
+        // The start-up's open handlers run before the event loop; what they raise is logged as
+        // errors in events are, and the default handling follows.
+        QFETCH(int, kind);
+        QFETCH(QString, logged);
+        SystemLog::SetCapture(true);
+        bool thrown = false;
+        try {
+            App()->RunOpenHandler([kind] {
+                if (kind == 0)
+                    throw std::system_error(13, std::generic_category(), " denied ");
+                if (kind == 1)
+                    throw std::invalid_argument("  bad value");
+                throw 42;
+            });
+        } catch (...) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        const QStringList captured = SystemLog::TakeCaptured();
+        SystemLog::SetCapture(false);
+        QCOMPARE(captured.size(), 1);
+        QVERIFY2(captured[0].startsWith(logged), qPrintable(captured[0]));
+
+        // A handler that raises nothing logs nothing.
+        SystemLog::SetCapture(true);
+        bool ran = false;
+        App()->RunOpenHandler([&] { ran = true; });
+        QVERIFY(ran);
+        QCOMPARE(SystemLog::TakeCaptured(), QStringList());
         SystemLog::SetCapture(false);
     }
 
