@@ -486,19 +486,28 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("added");
         QTest::addColumn<QString>("startFolder");  // VMs_FolderItem afterwards; "" unchanged
-        QTest::newRow("new machine") << "vms/new.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms";
-        QTest::newRow("team, upper case") << "vms/Team.VMTM" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms";
+        QTest::addColumn<QString>("addedItem");    // the row's full path; "" the item itself
+        QTest::newRow("new machine") << "vms/new.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms" << "";
+        QTest::newRow("team, upper case") << "vms/Team.VMTM" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms" << "";
         QTest::newRow("not a machine") << "vms/Ubuntu.vmx.bak"
-                                       << QStringList{"'Ubuntu.vmx.bak' is not a Virtual Machine."} << 0 << "";
+                                       << QStringList{"'Ubuntu.vmx.bak' is not a Virtual Machine."} << 0 << "" << "";
         QTest::newRow("already listed") << "listed/Listed.vmx"
                                         << QStringList{"'Listed (<i>Shown</i>)' has already been added to Brastonwick."}
-                                        << 0 << "listed";
+                                        << 0 << "listed" << "";
 #ifndef Q_OS_MACOS
         QTest::newRow("listed in another case") << "listed/listed.vmx" << QStringList{"1 new Virtual Machine was added."}
-                                                << 1 << "listed";
+                                                << 1 << "listed" << "";
 #endif
+        // Picking the configuration file inside a bundle adds the bundle: one machine, one row.
         QTest::newRow("configuration file inside a bundle")
-            << "vms/U.vmwarevm/U.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms/U.vmwarevm";
+            << "vms/U.vmwarevm/U.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms"
+            << "vms/U.vmwarevm";
+        QTest::newRow("another configuration file inside a bundle")
+            << "vms/U.vmwarevm/Other.VMX" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms"
+            << "vms/U.vmwarevm";
+        QTest::newRow("configuration file of a listed bundle")
+            << "listed/B.vmwarevm/B.vmx" << QStringList{"'B (Bundled)' has already been added to Brastonwick."} << 0
+            << "listed" << "";
     }
 
     void addVirtualMachine()
@@ -507,14 +516,17 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, added);
         QFETCH(QString, startFolder);
+        QFETCH(QString, addedItem);
         for (const char *name : {"vms/new.vmx", "vms/Team.VMTM", "vms/Ubuntu.vmx.bak", "vms/U.vmwarevm/U.vmx",
-                                    "listed/listed.vmx"})
+                                    "vms/U.vmwarevm/Other.VMX", "listed/listed.vmx"})
             WriteVM(Scratch() + "/" + name, QString("x"));
         WriteVM(Scratch() + "/listed/Listed.vmx", QString("<i>Shown</i>"));
+        WriteVM(Scratch() + "/listed/B.vmwarevm/B.vmx", QString("Bundled"));
         OpenWindow();
         Window->AddVM(Scratch() + "/listed/Listed.vmx", false);
+        Window->AddVM(Scratch() + "/listed/B.vmwarevm", false);
         AddRemoteRow(Scratch() + "/vms/new.vmx", "esx1"); // a remote row never counts as a duplicate
-        QCOMPARE(List()->ListCount(), 2);
+        QCOMPARE(List()->ListCount(), 3);
         const QString before = Window->VMs_FolderItem;
         Window->SetToolButtonEnabled("Edit", false);
         ArmPoller();
@@ -523,12 +535,13 @@ private slots:
         Window->AddVirtualMachine();
         QCOMPARE(Choosers::TakeStartFolders(), QStringList{before});
         QCOMPARE(Alerts::TakeTexts(), messages);
-        QCOMPARE(List()->ListCount(), 2 + added);
+        QCOMPARE(List()->ListCount(), 3 + added);
         QCOMPARE(Window->VMs_FolderItem, startFolder.isEmpty() ? before : Scratch() + "/" + startFolder);
         QCOMPARE(Window->ToolButtonEnabled("Edit"), added > 0);
         QCOMPARE(PollerRan(), added > 0);
         if (added)
-            QCOMPARE(List()->CellTag(List()->LastIndex(), 2).toString(), Scratch() + "/" + item);
+            QCOMPARE(List()->CellTag(List()->LastIndex(), 2).toString(),
+                     Scratch() + "/" + (addedItem.isEmpty() ? item : addedItem));
 
         // The next chooser starts where this one moved to; a cancelled one does nothing.
         Window->AddVirtualMachine();
