@@ -2,6 +2,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/SheetDriver.h"
 
+#include <QClipboard>
+
 #include "app/Brastonwick_Application.h"
 #include "dialogs/NoParameters_Window.h"
 #include "dialogs/Parameter_Sheet.h"
@@ -547,11 +549,69 @@ private slots:
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString(99, u'y'));
 
+        // Typing over a selection of the longer text may not lengthen it either.
+        field->setText(QString(100, u'y'));
+        field->setSelection(10, 2);
+        QTest::keyClicks(field, QStringLiteral("ab"));      // "a" shortens it by one, "b" would lengthen it
+        QCOMPARE(field->text(), QString(10, u'y') + QStringLiteral("a") + QString(88, u'y'));
+        QCOMPARE(field->cursorPosition(), 11);
+
         // Tabs and other control characters never reach the text (they would break separators).
         field->clear();
         field->insert(QStringLiteral("a\tb") + QChar(30) + u'c' + QChar(31) + u'd');
         QCOMPARE(field->text(), QStringLiteral("abcd"));
         QCOMPARE(field->cursorPosition(), 4);
+        field->clear();
+    }
+
+    void pasteLongerThanTheLimitIsCut_data()
+    {
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_+=");
+        QTest::newRow("into an empty field") << false << "" << 0 << letters << letters.left(64) << 64;
+        QTest::newRow("into an empty masked field") << true << "" << 0 << letters << letters.left(64) << 64;
+        QTest::newRow("into the middle") << false << QString(60, u'.') << 30 << QStringLiteral("123456")
+                                         << QString(30, u'.') + QStringLiteral("1234") + QString(30, u'.') << 34;
+        QTest::newRow("into a full field") << false << QString(64, u'.') << 10 << QStringLiteral("xyz")
+                                           << QString(64, u'.') << 10;
+        QTest::newRow("that fits") << true << QStringLiteral("pw") << 2 << QStringLiteral("-secret")
+                                   << QStringLiteral("pw-secret") << 9;
+        QTest::newRow("with a tab and a line end") << false << "" << 0
+                                                   << QStringLiteral("a\tb\n") + letters
+                                                   << (QStringLiteral("ab") + letters).left(64) << 64;
+    }
+
+    void pasteLongerThanTheLimitIsCut()
+    {
+        // A paste longer than the typing limit is cut at the limit, not dropped: a masked field
+        // never looks filled while it is empty.
+        QFETCH(bool, masked);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        QLineEdit *field = Sample_Window::Instance()->My_TextField[0];     // 64 characters
+        field->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+        field->setText(before);
+        field->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        field->paste();
+        QCOMPARE(field->text(), after);
+        QCOMPARE(field->cursorPosition(), cursorAfter);
+
+        // The same through the keyboard's paste.
+        field->setText(before);
+        field->setCursorPosition(cursor);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), after);
+        field->setEchoMode(QLineEdit::Normal);
         field->clear();
     }
 };
