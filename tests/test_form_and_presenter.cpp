@@ -180,6 +180,8 @@ private slots:
         QTest::newRow("the selected row asked for") << 0 << "Power" << "Build";
         QTest::newRow("same text, other case") << 0 << "power" << "Build";
         QTest::newRow("empty") << -1 << "" << "";
+        // A name's "&" shows as itself: doubled for the button, never a shortcut mark.
+        QTest::newRow("a name with an ampersand") << -1 << "R&D & QA" << "R&&D && QA";
     }
 
     void caption()
@@ -190,15 +192,18 @@ private slots:
         Window->Command_Listbox->SetListIndex(select);
         App()->Command_String = command;
         QString shownCaption;
+        QKeySequence shortcut;
         bool focused = false;
         Dialog->Field->setText(QStringLiteral("x"));
         WhenShown([&] {
             shownCaption = Dialog->My_PushButton[0]->text();
+            shortcut = Dialog->My_PushButton[0]->shortcut();
             focused = Dialog->focusWidget() == Dialog->My_PushButton[0];
             Dialog->My_PushButton[1]->click();
         });
         Window->ShowWindow(Dialog);
         QCOMPARE(shownCaption, caption);
+        QVERIFY(shortcut.isEmpty());
         QVERIFY(focused);
         QCOMPARE(App()->Action_Integer, 1);
         QVERIFY(Dialog->isHidden());
