@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QWindow>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -614,6 +615,60 @@ private slots:
         QCOMPARE(Window->VMs_FolderItem, folderItem);
         QCOMPARE(Window->ToolButtonEnabled("Edit"), !added.isEmpty());
         QCOMPARE(PollerRan(), !added.isEmpty());
+    }
+
+    void realDropThroughTheWindow_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<int>("proposed");
+        QTest::newRow("copy, move or link offered") << int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
+                                                    << int(Qt::MoveAction);
+        QTest::newRow("only move offered") << int(Qt::MoveAction) << int(Qt::MoveAction);
+        QTest::newRow("only link offered") << int(Qt::LinkAction) << int(Qt::LinkAction);
+    }
+
+    void realDropThroughTheWindow()
+    {
+        // Files dragged from a file manager arrive at the main window as the platform delivers
+        // them (enter, move, drop, in window coordinates) and are routed to the list under the
+        // pointer; the inventory adds them.
+        QFETCH(int, actions);
+        QFETCH(int, proposed);
+        WriteVM(Scratch() + "/drop/one.vmx", QString("One"));
+        WriteVM(Scratch() + "/drop/in/two.vmx", QString("Two"));
+        OpenWindow();
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Alerts::TakeRecords();
+        ArmPoller();
+        QWindow *window = Window->windowHandle();
+        QVERIFY(window);
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Scratch() + "/drop")});
+        mime.setText(QUrl::fromLocalFile(Scratch() + "/drop").toString());
+        QWidget *viewport = List()->viewport();
+        const QPointF at = QPointF(viewport->mapTo(Window.get(), viewport->rect().center()));
+        const auto offered = Qt::DropActions(actions);
+        QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::NoButton, Qt::NoModifier);
+        enter.setDropAction(Qt::DropAction(proposed));
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::NoButton, Qt::NoModifier);
+        move.setDropAction(Qt::DropAction(proposed));
+        QCoreApplication::sendEvent(window, &move);
+        QVERIFY(move.isAccepted());
+        QVERIFY(offered & move.dropAction());
+        QDropEvent drop(at, offered, &mime, Qt::NoButton, Qt::NoModifier);
+        drop.setDropAction(move.dropAction());
+        QCoreApplication::sendEvent(window, &drop);
+        QVERIFY(drop.isAccepted());
+
+        QTRY_COMPARE(List()->ListCount(), 2);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"2 new Virtual Machines were added."});
+        QStringList found = FullPaths();
+        found.sort();
+        QCOMPARE(found, (QStringList{Scratch() + "/drop/in/two.vmx", Scratch() + "/drop/one.vmx"}));
+        QVERIFY(PollerRan());
     }
 
     // ---- Drawing the marks -------------------------------------------------------------------
