@@ -1,6 +1,7 @@
 # Brastonwick: `make run` builds and starts the program, `make test` builds and runs every test
 # (what CI runs): warnings are errors, and the tests run a second time in a build with the
-# address and undefined-behaviour sanitizers (SANITIZE=0 skips that second run).
+# address and undefined-behaviour sanitizers (SANITIZE=0 skips that second run), where each test
+# program may take twice as long.
 BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
 SANITIZE ?= 1
@@ -30,7 +31,7 @@ build: deps
 
 build-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASTONWICK_WERROR=ON \
-	  -DBRASTONWICK_SANITIZE=ON >/dev/null
+	  -DBRASTONWICK_SANITIZE=ON -DBRASTONWICK_TEST_TIMEOUT=120 >/dev/null
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 
 run: build
