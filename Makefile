@@ -1,10 +1,15 @@
-# Brastonwick: `make run` builds and starts the program, `make test` builds and runs every test.
+# Brastonwick: `make run` builds and starts the program, `make test` builds and runs every test
+# (what CI runs): warnings are errors, and the tests run a second time in a build with the
+# address and undefined-behaviour sanitizers (SANITIZE=0 skips that second run), where each test
+# program may take twice as long.
 BUILD_DIR ?= build
+SANITIZE_BUILD_DIR ?= build-sanitize
+SANITIZE ?= 1
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 PACKAGES = g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
            libsqlcipher-dev sqlcipher libssl3 fonts-dejavu-core
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build build-sanitize run test test-sanitize bench clean
 
 deps:
 	@missing=""; \
@@ -21,17 +26,29 @@ deps:
 	DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$missing
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASTONWICK_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASTONWICK_WERROR=ON \
+	  -DBRASTONWICK_SANITIZE=ON -DBRASTONWICK_TEST_TIMEOUT=120 >/dev/null
+	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/brastonwick
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@if [ "$(SANITIZE)" != 0 ]; then $(MAKE) --no-print-directory test-sanitize; fi
+
+test-sanitize: build-sanitize
+	cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=abort_on_error=0:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)

@@ -16,7 +16,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -78,21 +83,87 @@ QStringList Brastonwick_Application::DefaultVmrunCandidates()
 
 QString Brastonwick_Application::LockFilePath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    // The user id keeps users apart even where the folder is shared.
-    return folder + QStringLiteral("/org.brastonwick.Brastonwick-%1.lock").arg(getuid());
+    // Beside the database, so that two instances can never share one store, whatever the
+    // runtime folder of each; hidden, as lock files are.
+    return DataFolderPath() + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
+}
+
+namespace {
+// True when the lock file names a process that is still running: only that is another instance.
+bool HeldByRunningProcess(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    // A process of another machine (a shared home) cannot be asked: it counts as running.
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+QString LockErrorText(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("permission denied");
+    case QLockFile::LockFailedError:
+        return QStringLiteral("the lock file cannot be used");
+    default:
+        return QStringLiteral("unknown error");
+    }
+}
+} // namespace
+
+bool Brastonwick_Application::TakeLock()
+{
+    const QString folder = DataFolderPath();
+    const QString path = LockFilePath();
+    QString problem;
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink()) {
+        problem = QStringLiteral("the data folder is a symbolic link");
+    } else if (!folderInfo.exists()) {
+        // Made owner-only, as the save makes it.
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) == 0)
+            ::chmod(name.constData(), 0700);
+    }
+
+    My_Mutex = std::make_unique<QLockFile>(path);
+    // A lock left by a run that crashed is taken over: its process no longer exists.
+    My_Mutex->setStaleLockTime(0);
+    if (problem.isEmpty()) {
+        if (My_Mutex->tryLock(0))
+            return true;
+        if (My_Mutex->error() == QLockFile::LockFailedError) {
+            if (HeldByRunningProcess(*My_Mutex))
+                return false;
+            // Left by a run that is gone, or no lock at all: it is taken over.
+            const QFileInfo lockInfo(path);
+            if (!lockInfo.isDir() && !lockInfo.isSymLink() && QFile::remove(path) && My_Mutex->tryLock(0))
+                return true;
+        }
+        problem = QFileInfo(path).isDir() ? QStringLiteral("a folder is in its place")
+                                          : LockErrorText(My_Mutex->error());
+    }
+    // Any other failure is no second instance: it is told, and this instance runs unguarded.
+    const QString text = QStringLiteral("Brastonwick: the single-instance lock '%1' could not be taken (%2); "
+                                        "running without it.")
+                             .arg(path, problem);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    SystemLog::Error(text);
+    return true;
 }
 
 void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
 {
     Host_Dictionary.Clear();
 
-    My_Mutex = std::make_unique<QLockFile>(LockFilePath());
-    // A lock left by a run that crashed is taken over: its process no longer exists.
-    My_Mutex->setStaleLockTime(0);
-    if (!My_Mutex->tryLock(0)) {
+    if (!TakeLock()) {
         Quiting_Boolean = true;
         RequestQuit();
         return;
@@ -270,18 +341,35 @@ bool Brastonwick_Application::event(QEvent *event)
     return QApplication::event(event);
 }
 
+void Brastonwick_Application::LogCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::system_error &error) {
+        Event_UnhandledException(error.code().value(), QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception &error) {
+        Event_UnhandledException(0, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Event_UnhandledException(0, QStringLiteral("Unknown error"));
+    }
+}
+
+void Brastonwick_Application::RunOpenHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        LogCurrentException();
+        throw;
+    }
+}
+
 bool Brastonwick_Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::system_error &error) {
-        Event_UnhandledException(error.code().value(), QString::fromLocal8Bit(error.what()));
-        throw;
-    } catch (const std::exception &error) {
-        Event_UnhandledException(0, QString::fromLocal8Bit(error.what()));
-        throw;
     } catch (...) {
-        Event_UnhandledException(0, QStringLiteral("Unknown error"));
+        LogCurrentException();
         throw;
     }
 }

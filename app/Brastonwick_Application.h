@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -47,6 +48,9 @@ public:
     bool Event_CancelClose();
     // An error that no handler caught: logs it; false lets the default handling follow.
     bool Event_UnhandledException(long long number, const QString &message);
+    // Runs an open handler of the start-up (outside the event loop): an error it raises reaches
+    // the same log as an error raised in an event, then goes on to the default handling.
+    void RunOpenHandler(const std::function<void()> &handler);
 
     // Asks the application to quit (Quit menu, last window closed, any part). Runs the quit
     // routine once; when it agrees, closes the windows and ends the event loop (or, before the
@@ -100,7 +104,11 @@ protected:
 
 private:
     static QString LockFilePath();
+    // Takes the single-instance lock; false only when another running instance holds it.
+    bool TakeLock();
     void CloseChildProcesses();
+    // Logs the error being handled (called inside a catch block).
+    void LogCurrentException();
 
     bool QuitRequested_Boolean = false;
 };

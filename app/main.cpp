@@ -4,11 +4,12 @@
 int main(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
-    app.Event_Open();
+    // Errors of the open handlers reach the unhandled-error log like errors in events.
+    app.RunOpenHandler([&] { app.Event_Open(); });
     if (app.QuitRequested())
         return 0;                   // a second instance ends at once, silently
     Brastonwick_Window *window = Brastonwick_Window::Instance();
-    window->Event_Open();
+    app.RunOpenHandler([&] { window->Event_Open(); });
     if (app.QuitRequested())
         return 0;                   // the opening ended in a quit (a download offer accepted)
     return app.exec();

@@ -50,15 +50,35 @@ public:
     }
 
 private:
+    // An edit replaced a middle part of the accepted text by what was typed or pasted. What it
+    // put in loses its control characters and is cut where the text would pass the limit (or,
+    // for a longer text the program set, its length), so a paste that is too long is cut, never
+    // dropped.
     void Edited(const QString &text)
     {
-        const QString kept = WithoutControls(text);
-        if (kept.size() > Limit && kept.size() > Accepted.size()) {
-            Restore(Accepted, Field->cursorPosition() - int(text.size() - Accepted.size()));
-            return;
+        const int size = int(text.size());
+        const int before = int(Accepted.size());
+        // The unchanged end: what follows the cursor, when the accepted text ends with it.
+        int suffix = size - Field->cursorPosition();
+        if (suffix < 0 || suffix > before || !QStringView(Accepted).endsWith(QStringView(text).right(suffix))) {
+            suffix = 0;
+            while (suffix < before && suffix < size && Accepted.at(before - 1 - suffix) == text.at(size - 1 - suffix))
+                ++suffix;
         }
-        if (kept.size() != text.size())
-            Restore(kept, Field->cursorPosition() - int(text.size() - kept.size()));
+        int prefix = 0;
+        const int prefixLimit = std::min(before, size) - suffix;
+        while (prefix < prefixLimit && Accepted.at(prefix) == text.at(prefix))
+            ++prefix;
+
+        const QString head = WithoutControls(text.left(prefix));
+        const QString tail = WithoutControls(text.right(suffix));
+        QString inserted = WithoutControls(text.mid(prefix, size - suffix - prefix));
+        const int length = int(head.size() + inserted.size() + tail.size());
+        if (length > Limit && length > before)
+            inserted.truncate(std::max(0, std::max(Limit, before) - int(head.size() + tail.size())));
+        const QString result = head + inserted + tail;
+        if (result != text)
+            Restore(result, int(head.size() + inserted.size()));
     }
 
     void Restore(const QString &text, int cursor)

@@ -214,7 +214,7 @@ void Inventory::AddVM(const QString &item, bool verbose)
 {
     Brastonwick_Application *app = App();
     ListBox *list = My_Window->VM_Listbox;
-    const QString fullPath = NativeAbsolute(item);
+    const QString fullPath = NativeAbsolute(VM_Item::ItemOf(item));
     const QFileInfo info(QDir::fromNativeSeparators(fullPath));
     const QString name = info.fileName();
 

@@ -36,6 +36,19 @@ QString VM_Item::FileManagerName(const QString &name)
     return name;
 }
 
+QString VM_Item::ItemOf(const QString &path)
+{
+    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0 || !clean.endsWith(VmxExtension, Qt::CaseInsensitive))
+        return path;
+    const QString folder = clean.left(slash);
+    const QString folderName = folder.section(QLatin1Char('/'), -1);
+    if (!IsBundleName(folderName) || folderName.size() <= BundleExtension.size())
+        return path;
+    return QDir::toNativeSeparators(folder);
+}
+
 QString VM_Item::BaseName(const QString &name)
 {
     return WithoutFirst(WithoutFirst(FileManagerName(name), VmxExtension), VmtmExtension);
@@ -84,9 +97,14 @@ std::optional<QString> VM_Item::ReadConfiguration(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(MaximumConfigurationBytes);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    if (bytes.size() == MaximumConfigurationBytes && !file.atEnd()) {
+        // Cut after the last whole line, so no character is split.
+        const qsizetype lineEnd = bytes.lastIndexOf('\n');
+        bytes.truncate(lineEnd < 0 ? 0 : lineEnd + 1);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

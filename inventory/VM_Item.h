@@ -15,6 +15,9 @@ public:
 
     // The name as the user sees the item: a bundle is one item and does not show ".vmwarevm".
     static QString FileManagerName(const QString &name);
+    // The item a picked or dropped path stands for: a ".vmx" file directly inside a bundle
+    // stands for the bundle (one machine, one row), any other path for itself.
+    static QString ItemOf(const QString &path);
     // The presented name without its first ".vmx", then without its first ".vmtm".
     static QString BaseName(const QString &name);
     // The file whose displayname line names the machine: the item itself, or for a bundle its
@@ -27,8 +30,11 @@ public:
     // The row's display name: the value alone when it equals the base name, else the base name
     // with the value in parentheses; the base name alone when the file could not be read.
     static QString ShownName(const QString &baseName, const std::optional<QString> &configuration);
-    // Reads a configuration file whole (UTF-8, or Latin-1 when it is not valid UTF-8). Nothing
-    // for an item that is not a regular readable file, so a folder or a pipe is never opened.
+    // Reads a configuration file (UTF-8, or Latin-1 when it is not valid UTF-8), at most its
+    // first MaximumConfigurationBytes, cut after the last whole line, so a huge file never stalls
+    // the window. Nothing for an item that is not a regular readable file, so a folder or a pipe
+    // is never opened.
+    static constexpr qint64 MaximumConfigurationBytes = 4 * 1024 * 1024;
     static std::optional<QString> ReadConfiguration(const QString &path);
 
     // The folder that holds the item, without a trailing separator ("" at the root), with the

@@ -36,6 +36,9 @@ void Log_Viewer::Open()
     for (int column = 0; column < headings.size(); ++column)
         list->SetHeading(column, headings.at(column));
     list->SortByColumn(Log_Entry::BuiltColumn, Qt::AscendingOrder);
+    // A heading sort moves the selected row without changing the selection: a visible result
+    // window refreshes its navigation for the row's new place.
+    connect(list, &ListBox::HeadingClicked, this, &Log_Viewer::Change, Qt::UniqueConnection);
 
     if (App()->Shift_Boolean)
         return;

@@ -18,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/EdgeLocks.h"
 #include "platform/ListBox.h"
+#include "platform/VisibleText.h"
 #include "platform/RectangleControl.h"
 #include "platform/Sheet.h"
 
@@ -627,7 +628,8 @@ void Brastonwick_Window::ShowWindow(Sheet *dialog)
         const int row = Command_Listbox->ListIndex();
         const bool selected = row >= 0 &&
             Command_Listbox->Cell(row, 0).compare(app->Command_String, Qt::CaseInsensitive) == 0;
-        defaultButton->setText(selected ? QStringLiteral("Build") : app->Command_String);
+        // A name used as the caption shows its "&" as itself, never as a shortcut mark.
+        defaultButton->setText(selected ? QStringLiteral("Build") : VisibleText::Caption(app->Command_String));
     }
     if (dialog->parentWidget() != this)
         dialog->setParent(this, (dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);

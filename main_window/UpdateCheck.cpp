@@ -12,6 +12,7 @@
 
 namespace {
 QUrl endpointOverride;
+QUrl builtInOverride;
 int timeoutOverride = 0;
 } // namespace
 
@@ -35,7 +36,7 @@ bool UpdateCheck::IsNewer(const QVersionNumber &answer, const QVersionNumber &ow
 UpdateCheck::Result UpdateCheck::Check(const QVersionNumber &own)
 {
     const QUrl url = Endpoint();
-    if (!url.isValid())
+    if (!Usable(url, endpointOverride.isEmpty()))
         return Result::Failed;
 
     QNetworkAccessManager manager;
@@ -91,7 +92,18 @@ void UpdateCheck::SetEndpoint(const QUrl &url) { endpointOverride = url; }
 
 QUrl UpdateCheck::Endpoint()
 {
-    return endpointOverride.isEmpty() ? WebPages::VersionEndpoint() : endpointOverride;
+    if (!endpointOverride.isEmpty())
+        return endpointOverride;
+    return builtInOverride.isEmpty() ? WebPages::VersionEndpoint() : builtInOverride;
+}
+
+void UpdateCheck::SetBuiltInEndpoint(const QUrl &url) { builtInOverride = url; }
+
+bool UpdateCheck::Usable(const QUrl &url, bool builtIn)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return !builtIn || url.scheme() == QLatin1String("https");
 }
 
 void UpdateCheck::SetTimeoutMilliseconds(int milliseconds) { timeoutOverride = milliseconds; }

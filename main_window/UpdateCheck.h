@@ -25,8 +25,12 @@ public:
     static Result Check(const QVersionNumber &own);
 
     // Test seams: another endpoint (empty: the maker's) and another time limit (0: the default).
+    // A test endpoint may be local and plain http; the built-in one is asked only over https.
     static void SetEndpoint(const QUrl &url);
     static QUrl Endpoint();
+    static void SetBuiltInEndpoint(const QUrl &url);    // empty: the one built into the program
+    // Whether an endpoint may be asked: a valid address, and https when it is the built-in one.
+    static bool Usable(const QUrl &url, bool builtIn);
     static void SetTimeoutMilliseconds(int milliseconds);
     static int TimeoutMilliseconds();
 };

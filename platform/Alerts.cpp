@@ -10,6 +10,7 @@ namespace {
 bool testMode = false;
 QQueue<bool> answers;
 QList<Alerts::Record> records;
+std::function<void(const QString &)> unanswered;
 
 QMessageBox *MakeBox(const QString &message, bool caution)
 {
@@ -25,9 +26,10 @@ QMessageBox *MakeBox(const QString &message, bool caution)
 
 void Alerts::Show(const QString &message, bool caution)
 {
-    records.append({message, caution, false, false});
-    if (testMode)
+    if (testMode) {
+        records.append({message, caution, false, false});
         return;
+    }
     std::unique_ptr<QMessageBox> box(MakeBox(message, caution));
     box->setStandardButtons(QMessageBox::Ok);
     box->exec();
@@ -36,8 +38,11 @@ void Alerts::Show(const QString &message, bool caution)
 bool Alerts::Ask(const QString &message, bool caution)
 {
     if (testMode) {
-        const bool answer = answers.isEmpty() ? false : answers.dequeue();
+        const bool answered = !answers.isEmpty();
+        const bool answer = answered ? answers.dequeue() : false;
         records.append({message, caution, true, answer});
+        if (!answered && unanswered)
+            unanswered(message);
         return answer;
     }
     std::unique_ptr<QMessageBox> box(MakeBox(message, caution));
@@ -46,9 +51,7 @@ bool Alerts::Ask(const QString &message, bool caution)
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
     box->exec();
-    const bool answer = box->clickedButton() == yes;
-    records.append({message, caution, true, answer});
-    return answer;
+    return box->clickedButton() == yes;
 }
 
 void Alerts::SetTestMode(bool on)
@@ -59,6 +62,17 @@ void Alerts::SetTestMode(bool on)
 }
 
 bool Alerts::TestMode() { return testMode; }
+
+void Alerts::Reset()
+{
+    answers.clear();
+    records.clear();
+}
+
+void Alerts::SetUnansweredHandler(std::function<void(const QString &)> handler)
+{
+    unanswered = std::move(handler);
+}
 void Alerts::QueueAnswer(bool yes) { answers.enqueue(yes); }
 int Alerts::PendingAnswers() { return int(answers.size()); }
 

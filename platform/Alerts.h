@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The program's alerts and Yes/No questions: application-modal message boxes titled
-// "Brastonwick". In test mode nothing modal is shown: each alert is recorded, and each question
-// takes the next queued answer (No when none is queued).
+// "Brastonwick". In test mode nothing modal is shown: each alert and question is recorded (and
+// only then), and each question takes the next queued answer. A question asked with no answer
+// queued is reported to the unanswered-question handler (a test fails there) and reads as No.
 class Alerts
 {
 public:
@@ -27,4 +29,8 @@ public:
     static QList<Record> TakeRecords();     // everything shown since the last call
     static QStringList TakeTexts();         // the same, texts only
     static int PendingAnswers();
+    // Forgets the queued answers and the records, keeping the mode.
+    static void Reset();
+    // Called with the text of a question that found no queued answer.
+    static void SetUnansweredHandler(std::function<void(const QString &question)> handler);
 };

@@ -1,4 +1,5 @@
 #include "platform/ListBox.h"
+#include "platform/VisibleText.h"
 
 #include <QMouseEvent>
 
@@ -9,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -18,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -150,8 +153,9 @@ public:
             QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
             const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
             area.adjust(margin, 0, -margin, 0);
-            QString shown = opt.text;
-            shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // From the cell's own text: the item view's display text has already turned line
+            // feeds into line separators.
+            QString shown = VisibleText::Cell(index.data(Qt::DisplayRole).toString());
             shown = QFontMetrics(font).elidedText(shown, opt.textElideMode, area.width());
             painter->setFont(font);
             painter->setPen(color);
@@ -168,6 +172,17 @@ public:
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
         }
         painter->restore();
+    }
+
+    // Measured as drawn: on one line, so a line break in a text never makes its row taller.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text = VisibleText::Cell(index.data(Qt::DisplayRole).toString());
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
     }
 
 private:
@@ -813,6 +828,22 @@ void ListBox::MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidg
     InvalidateRows();
     if (SelectionOf(this) != selected)
         emit Change();
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tag = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+    if (tag.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), VisibleText::ToolTip(tag), viewport(), visualRect(index));
+    }
+    return true;
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)

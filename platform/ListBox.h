@@ -116,6 +116,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Help tags show as plain text, never as markup.
+    bool viewportEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -2,11 +2,13 @@
 
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "support/TestGuards.h"
 
 #include <QtTest>
 
 // Each test program runs with its own temporary HOME (and XDG folders inside it), headless,
-// and with the program's own application object.
+// and with the program's own application object; a question nobody answered and a test function
+// that hangs fail the test (see TestGuards).
 #define BRASTONWICK_TEST_MAIN(TestClass)                                                   \
     int main(int argc, char **argv)                                                        \
     {                                                                                      \
@@ -15,5 +17,8 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         TestClass tc;                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                         \
-        return QTest::qExec(&tc, argc, argv);                                              \
+        TestGuards::Install();                                                             \
+        const int result_ = QTest::qExec(&tc, argc, argv);                                 \
+        TestGuards::Remove();                                                              \
+        return result_;                                                                    \
     }

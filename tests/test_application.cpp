@@ -13,7 +13,9 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <system_error>
 #include <unistd.h>
 
@@ -61,7 +63,16 @@ private slots:
         QVERIFY(Tools.isValid());
     }
 
-    void cleanup() { ResetApp(); }
+    void cleanup()
+    {
+        ResetApp();
+        // The lock lives in the data folder: each test starts without one.
+        const QString folder = Brastonwick_Application::DataFolderPath();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(folder).isSymLink())
+            QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    }
 
     void discovery_data()
     {
@@ -152,15 +163,101 @@ private slots:
         QCOMPARE(App()->Shift_Boolean, down);
     }
 
-    void secondInstanceInTheSameProcessQuits()
+    void lockLivesBesideTheDatabase()
     {
-        // Another holder of the lock: this start is a second instance.
         App()->Event_Open({});
         QVERIFY(App()->My_Mutex && App()->My_Mutex->isLocked());
         QLockFile other(App()->My_Mutex->fileName());
         QVERIFY(!other.tryLock(0));
-
+        QCOMPARE(QFileInfo(App()->My_Mutex->fileName()).absolutePath(),
+                 QFileInfo(Brastonwick_Application::DatabasePath()).absolutePath());
         QVERIFY(App()->My_Mutex->fileName().contains(QStringLiteral("org.brastonwick.Brastonwick")));
+    }
+
+    void lockFailuresAreToldAndTheProgramRuns_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("a folder in the lock file's place") << "folder" << true;
+        QTest::newRow("a read-only data folder") << "read-only" << true;
+        QTest::newRow("the data folder is a symbolic link") << "link" << true;
+        QTest::newRow("a lock left by a process that is gone") << "stale" << false;
+        QTest::newRow("a lock file that is not one") << "garbage" << false;
+    }
+
+    void lockFailuresAreToldAndTheProgramRuns()
+    {
+        // Only another running instance makes this start a second instance; any other failure
+        // to take the lock is told on standard error and in the system log, and the program runs.
+        QFETCH(QString, fault);
+        QFETCH(bool, told);
+        const QString folder = Brastonwick_Application::DataFolderPath();
+        const QString lockPath = folder + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        QTemporaryDir elsewhere;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lockPath));
+        } else if (fault == QLatin1String("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("root writes into read-only folders");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (fault == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // A process id that no process has (beyond the kernel's largest).
+            file.write(fault == QLatin1String("stale")
+                           ? "99999999\nBrastonwick\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                           : QByteArray("\x01\x02 not a lock"));
+        }
+
+        SystemLog::SetCapture(true);
+        App()->Event_Open({MakeFile(QStringLiteral("vmrun"))});
+        const QStringList logged = SystemLog::TakeCaptured();
+        SystemLog::SetCapture(false);
+
+        QVERIFY(!App()->Quiting_Boolean);
+        QVERIFY(!App()->QuitRequested());
+        QVERIFY(!App()->vmRun_String.isEmpty());     // the start went on
+        QVERIFY(App()->My_BrastonwickShell);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        if (told) {
+            QCOMPARE(logged.size(), 1);
+            QVERIFY2(logged[0].startsWith(QStringLiteral("Brastonwick: the single-instance lock '") + lockPath),
+                     qPrintable(logged[0]));
+            QVERIFY(logged[0].endsWith(QStringLiteral("running without it.")));
+            QVERIFY(!App()->My_Mutex->isLocked());
+        } else {
+            QCOMPARE(logged, QStringList());
+            QVERIFY(App()->My_Mutex->isLocked());
+        }
+        // Nothing is written through the link.
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+
+    void realProgramRunsWhenTheLockCannotBeTaken()
+    {
+        const QString lockPath =
+            Brastonwick_Application::DataFolderPath() + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
+        QVERIFY(QDir().mkpath(lockPath));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BRASTONWICK_BINARY), {});
+        QVERIFY(program.waitForStarted(5000));
+        QByteArray error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += program.readAllStandardError()).contains("running without it."), 10000);
+        QVERIFY2(error.contains("could not be taken (a folder is in its place)"), error.constData());
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished(5000);
+        QDir(lockPath).removeRecursively();
     }
 
     void secondProgramEndsAtOnceAndSilently()
@@ -174,18 +271,26 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(BRASTONWICK_BINARY), {});
         QVERIFY(first.waitForStarted(5000));
-        const QString lockPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                                 QStringLiteral("/org.brastonwick.Brastonwick-%1.lock").arg(getuid());
+        const QString lockPath =
+            Brastonwick_Application::DataFolderPath() + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockPath), 10000);
 
+        // The lock follows the database, not the runtime folder: a start without one (or with
+        // another) still meets the first.
         QProcess second;
-        second.setProcessEnvironment(env);
+        QProcessEnvironment secondEnv = env;
+        secondEnv.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        second.setProcessEnvironment(secondEnv);
+        second.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer clock;
         clock.start();
         second.start(QStringLiteral(BRASTONWICK_BINARY), {});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+        // Silently: nothing of its own (Qt may note the missing runtime folder).
+        const QByteArray said = second.readAll();
+        QVERIFY2(!said.contains("Brastonwick") && !said.contains("lock"), said.constData());
         QVERIFY(clock.elapsed() < 5000);
         QVERIFY(first.state() == QProcess::Running);
         // The second one wrote nothing.
@@ -283,6 +388,49 @@ private slots:
         const QStringList captured = SystemLog::TakeCaptured();
         QCOMPARE(captured.size(), 1);
         QVERIFY(captured[0].startsWith(QStringLiteral("Brastonwick_Application.UnhandledException: 7 broken")));
+        SystemLog::SetCapture(false);
+    }
+
+    void errorsOfTheOpenHandlersAreLogged_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("system error") << 0 << QStringLiteral("Brastonwick_Application.UnhandledException: 13 denied");
+        QTest::newRow("other error") << 1 << QStringLiteral("Brastonwick_Application.UnhandledException: 0 bad value");
+        QTest::newRow("anything thrown") << 2 << QStringLiteral("Brastonwick_Application.UnhandledException: 0 Unknown error");
+    }
+
+    void errorsOfTheOpenHandlersAreLogged()
+    {
+        // The start-up's open handlers run before the event loop; what they raise is logged as
+        // errors in events are, and the default handling follows.
+        QFETCH(int, kind);
+        QFETCH(QString, logged);
+        SystemLog::SetCapture(true);
+        bool thrown = false;
+        try {
+            App()->RunOpenHandler([kind] {
+                if (kind == 0)
+                    throw std::system_error(13, std::generic_category(), " denied ");
+                if (kind == 1)
+                    throw std::invalid_argument("  bad value");
+                throw 42;
+            });
+        } catch (...) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        const QStringList captured = SystemLog::TakeCaptured();
+        SystemLog::SetCapture(false);
+        QCOMPARE(captured.size(), 1);
+        QVERIFY2(captured[0].startsWith(logged), qPrintable(captured[0]));
+
+        // A handler that raises nothing logs nothing.
+        SystemLog::SetCapture(true);
+        bool ran = false;
+        App()->RunOpenHandler([&] { ran = true; });
+        QVERIFY(ran);
+        QCOMPARE(SystemLog::TakeCaptured(), QStringList());
         SystemLog::SetCapture(false);
     }
 
@@ -391,13 +539,76 @@ private slots:
         App()->MessageBox(QStringLiteral("Careful"), true);
         Alerts::QueueAnswer(true);
         QVERIFY(App()->MessageBoxQuestion(QStringLiteral("Yes?"), false));
-        QVERIFY(!App()->MessageBoxQuestion(QStringLiteral("No?"), false));   // nothing queued: No
+        // Nothing queued: the question is reported (a test fails there) and reads as No.
+        QStringList unanswered;
+        Alerts::SetUnansweredHandler([&](const QString &question) { unanswered << question; });
+        QVERIFY(!App()->MessageBoxQuestion(QStringLiteral("No?"), false));
+        TestGuards::Install();
+        QCOMPARE(unanswered, QStringList{QStringLiteral("No?")});
         const auto records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 4);
         QVERIFY(!records[0].Caution && !records[0].Question);
         QVERIFY(records[1].Caution);
         QVERIFY(records[2].Question && records[2].Answer);
         QVERIFY(records[3].Question && !records[3].Answer);
+    }
+
+    void alertSeamRecordsOnlyInTestModeAndResets()
+    {
+        Alerts::TakeRecords();
+        Alerts::QueueAnswer(true);
+        App()->MessageBox(QStringLiteral("Recorded"), false);
+        QCOMPARE(Alerts::PendingAnswers(), 1);
+        Alerts::Reset();
+        QCOMPARE(Alerts::PendingAnswers(), 0);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QVERIFY(Alerts::TestMode());
+
+        // Outside test mode a real box shows, and nothing is kept of it.
+        Alerts::SetTestMode(false);
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->accept();
+        });
+        App()->MessageBox(QStringLiteral("Shown, not kept"), false);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        Alerts::SetTestMode(true);
+    }
+
+    // Runs last: a second instance's quit cannot be taken back within the process.
+    void secondInstanceInTheSameProcessQuits()
+    {
+        // Another running holder of the lock (a live process: this one, through another lock
+        // object) makes this start a second instance: it quits at once, silently, looks for no
+        // vmrun, creates no child-process object, and its host dictionary exists, empty.
+        const QString lockPath =
+            Brastonwick_Application::DataFolderPath() + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
+        QVERIFY(QDir().mkpath(Brastonwick_Application::DataFolderPath()));
+        QLockFile other(lockPath);
+        QVERIFY(other.tryLock(0));
+        App()->Host_Dictionary.SetValue(QStringLiteral("left over"), QStringLiteral("x"));
+        Alerts::TakeRecords();
+        SystemLog::SetCapture(true);
+        App()->Event_Open({MakeFile(QStringLiteral("vmrun"))});
+        const QStringList logged = SystemLog::TakeCaptured();
+        SystemLog::SetCapture(false);
+
+        QVERIFY(App()->Quiting_Boolean);
+        QVERIFY(App()->QuitRequested());
+        QVERIFY(App()->My_Mutex && !App()->My_Mutex->isLocked());
+        QVERIFY(App()->vmRun_String.isEmpty());
+        QVERIFY(!App()->My_BrastonwickShell && !App()->My_ListShell && !App()->My_ListRegisteredVMShell);
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(logged, QStringList());
+        QVERIFY(!QFile::exists(Brastonwick_Application::DatabasePath()));
+        // The running instance keeps its lock.
+        QVERIFY(other.isLocked());
+        QVERIFY(QFile::exists(lockPath));
+        // A quit request now passes without the quit routine.
+        QVERIFY(!App()->Event_CancelClose());
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        other.unlock();
     }
 };
 

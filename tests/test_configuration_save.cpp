@@ -102,7 +102,10 @@ private:
         App()->Host_Dictionary.Clear();
         App()->Quiting_Boolean = false;
         if (!App()->My_Mutex->isLocked())
+            {
+            QDir().mkpath(QFileInfo(App()->My_Mutex->fileName()).absolutePath());
             QVERIFY(App()->My_Mutex->tryLock(0));
+        }
         Window = Brastonwick_Window::Instance();
         QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
     }
@@ -127,8 +130,16 @@ private:
     }
 
     // Whether another start could take the single-instance lock now.
-    static bool LockIsFree()
+    // The lock is released: a new instance can start (and makes the data folder when it is
+    // gone). In a folder that nobody can write, the released lock's file cannot be removed; a
+    // new instance then tells that it runs without the lock.
+    bool LockIsFree() const
     {
+        if (App()->My_Mutex->isLocked())
+            return false;
+        if (FolderImmutable)
+            return true;
+        QDir().mkpath(QFileInfo(App()->My_Mutex->fileName()).absolutePath());
         QLockFile other(App()->My_Mutex->fileName());
         if (!other.tryLock(0))
             return false;
@@ -338,8 +349,11 @@ private slots:
         app->Quiting_Boolean = false;
         app->Shift_Boolean = false;
         app->vmRun_String = CommandLine::Quote(Vmrun, false);
-        if (!app->My_Mutex->isLocked())
+        if (!app->My_Mutex->isLocked()) {
+            // The lock lives in the data folder, which a test may have removed.
+            QDir().mkpath(QFileInfo(app->My_Mutex->fileName()).absolutePath());
             QVERIFY(app->My_Mutex->tryLock(0));
+        }
         Alerts::TakeRecords();
         QCOMPARE(Alerts::PendingAnswers(), 0);
     }
@@ -827,6 +841,8 @@ private slots:
         qputenv("BRASTONWICK_DB_KEY", "");
         QVERIFY(SetFolderWritable(true));
         App()->Quiting_Boolean = false;
+        // What a run whose folder could not be written leaves of its released lock.
+        QFile::remove(App()->My_Mutex->fileName());
         QVERIFY(App()->My_Mutex->tryLock(0));
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());

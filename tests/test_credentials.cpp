@@ -8,6 +8,8 @@
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/ListBox.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetDriver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,52 +23,12 @@ namespace {
 const QChar RS(30);
 const QChar US(31);
 
-// Answers every showing of the credential dialogs while an edit runs: each time one of them is on
-// screen it records the showing (which dialog, the default button's caption, the prefilled
-// fields) and runs the next step. A showing with no step left is cancelled and counted as an
-// overrun, so a wrong loop fails instead of hanging.
-class SheetScript : public QObject
-{
-public:
-    struct Showing {
-        Parameter_Sheet *Dialog;
-        QString Caption;
-        QStringList Fields;
-    };
+// The credential dialogs are answered by the sheet driver: each showing is recorded (which
+// dialog, the default button's caption, the prefilled fields) and answered by the next step; a
+// showing with no step left is cancelled and fails the test, so a wrong loop never hangs.
+struct SheetScript {
+    using Showing = SheetDriver::Showing;
     using Step = std::function<void(Parameter_Sheet *)>;
-
-    explicit SheetScript(QList<Step> steps) : Steps(std::move(steps))
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
-        Timer.start(1);
-    }
-
-    QList<Showing> Shown;
-    bool Overrun = false;
-
-private:
-    void Tick()
-    {
-        for (Parameter_Sheet *dialog : {static_cast<Parameter_Sheet *>(LoginPassword_Window::Instance()),
-                                        static_cast<Parameter_Sheet *>(Password_Window::Instance())}) {
-            if (!dialog->isVisible())
-                continue;
-            if (Steps.isEmpty()) {
-                Overrun = true;
-                dialog->My_PushButton[1]->click();
-                return;
-            }
-            Showing showing{dialog, dialog->My_PushButton[0]->text(), {}};
-            for (QLineEdit *field : std::as_const(dialog->My_TextField))
-                showing.Fields << field->text();
-            Shown << showing;
-            Steps.takeFirst()(dialog);
-            return;
-        }
-    }
-
-    QList<Step> Steps;
-    QTimer Timer;
 };
 
 // Steps: confirm with these texts, confirm what is shown, cancel, or press Escape.
@@ -146,7 +108,10 @@ private:
     // Runs an edit while the script answers its dialogs.
     QList<SheetScript::Showing> Run(const std::function<void()> &edit, QList<SheetScript::Step> steps)
     {
-        SheetScript script(std::move(steps));
+        QList<SheetDriver::Step> driven;
+        for (const SheetScript::Step &step : steps)
+            driven << [step](Sheet *sheet) { step(qobject_cast<Parameter_Sheet *>(sheet)); };
+        SheetDriver script(std::move(driven));
         edit();
         [&] { QVERIFY2(!script.Overrun, "a dialog was shown that the test did not expect"); }();
         return script.Shown;
@@ -165,11 +130,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
     }
 
     void init()

@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetDriver.h"
 
 #include "app/Brastonwick_Application.h"
 #include "main_window/Brastonwick_Toolbar.h"
@@ -64,25 +66,25 @@ private:
     Brastonwick_Window *Window = nullptr;
     NameSheet *Dialog = nullptr;
 
-    // Runs f inside the presenter's wait, once the sheet shows.
+    // Runs f inside the presenter's wait, once the sheet shows; a sheet f leaves up is cancelled
+    // and fails the test. The driver lives until the next call (or the test's end).
+    std::unique_ptr<SheetDriver> Driver;
     void WhenShown(std::function<void()> f)
     {
-        QTimer::singleShot(0, Dialog, [this, f] {
-            QTRY_VERIFY(Dialog->isVisible());
+        Driver = std::make_unique<SheetDriver>(QList<SheetDriver::Step>{[this, f](Sheet *shown) {
+            QCOMPARE(shown, static_cast<Sheet *>(Dialog));
             f();
-        });
+        }});
     }
 
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
         Dialog = new NameSheet(Window);
     }
+
+    void cleanup() { Driver.reset(); }
 
     void designedControls_data()
     {
@@ -178,6 +180,8 @@ private slots:
         QTest::newRow("the selected row asked for") << 0 << "Power" << "Build";
         QTest::newRow("same text, other case") << 0 << "power" << "Build";
         QTest::newRow("empty") << -1 << "" << "";
+        // A name's "&" shows as itself: doubled for the button, never a shortcut mark.
+        QTest::newRow("a name with an ampersand") << -1 << "R&D & QA" << "R&&D && QA";
     }
 
     void caption()
@@ -188,15 +192,18 @@ private slots:
         Window->Command_Listbox->SetListIndex(select);
         App()->Command_String = command;
         QString shownCaption;
+        QKeySequence shortcut;
         bool focused = false;
         Dialog->Field->setText(QStringLiteral("x"));
         WhenShown([&] {
             shownCaption = Dialog->My_PushButton[0]->text();
+            shortcut = Dialog->My_PushButton[0]->shortcut();
             focused = Dialog->focusWidget() == Dialog->My_PushButton[0];
             Dialog->My_PushButton[1]->click();
         });
         Window->ShowWindow(Dialog);
         QCOMPARE(shownCaption, caption);
+        QVERIFY(shortcut.isEmpty());
         QVERIFY(focused);
         QCOMPARE(App()->Action_Integer, 1);
         QVERIFY(Dialog->isHidden());

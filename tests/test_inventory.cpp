@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QWindow>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -480,6 +481,7 @@ private slots:
         Window->AddPath(); // cancelled: no question, no message
         QVERIFY(Alerts::TakeRecords().isEmpty());
         Choosers::QueueAnswer(Scratch() + "/one");
+        Alerts::QueueAnswer(false);             // without subfolders
         Window->AddPath();
         QCOMPARE(Alerts::TakeTexts(), (QStringList{"Include subdirectories?", "1 new Virtual Machine was added."}));
     }
@@ -490,19 +492,28 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("added");
         QTest::addColumn<QString>("startFolder");  // VMs_FolderItem afterwards; "" unchanged
-        QTest::newRow("new machine") << "vms/new.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms";
-        QTest::newRow("team, upper case") << "vms/Team.VMTM" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms";
+        QTest::addColumn<QString>("addedItem");    // the row's full path; "" the item itself
+        QTest::newRow("new machine") << "vms/new.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms" << "";
+        QTest::newRow("team, upper case") << "vms/Team.VMTM" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms" << "";
         QTest::newRow("not a machine") << "vms/Ubuntu.vmx.bak"
-                                       << QStringList{"'Ubuntu.vmx.bak' is not a Virtual Machine."} << 0 << "";
+                                       << QStringList{"'Ubuntu.vmx.bak' is not a Virtual Machine."} << 0 << "" << "";
         QTest::newRow("already listed") << "listed/Listed.vmx"
                                         << QStringList{"'Listed (<i>Shown</i>)' has already been added to Brastonwick."}
-                                        << 0 << "listed";
+                                        << 0 << "listed" << "";
 #ifndef Q_OS_MACOS
         QTest::newRow("listed in another case") << "listed/listed.vmx" << QStringList{"1 new Virtual Machine was added."}
-                                                << 1 << "listed";
+                                                << 1 << "listed" << "";
 #endif
+        // Picking the configuration file inside a bundle adds the bundle: one machine, one row.
         QTest::newRow("configuration file inside a bundle")
-            << "vms/U.vmwarevm/U.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms/U.vmwarevm";
+            << "vms/U.vmwarevm/U.vmx" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms"
+            << "vms/U.vmwarevm";
+        QTest::newRow("another configuration file inside a bundle")
+            << "vms/U.vmwarevm/Other.VMX" << QStringList{"1 new Virtual Machine was added."} << 1 << "vms"
+            << "vms/U.vmwarevm";
+        QTest::newRow("configuration file of a listed bundle")
+            << "listed/B.vmwarevm/B.vmx" << QStringList{"'B (Bundled)' has already been added to Brastonwick."} << 0
+            << "listed" << "";
     }
 
     void addVirtualMachine()
@@ -511,14 +522,17 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, added);
         QFETCH(QString, startFolder);
+        QFETCH(QString, addedItem);
         for (const char *name : {"vms/new.vmx", "vms/Team.VMTM", "vms/Ubuntu.vmx.bak", "vms/U.vmwarevm/U.vmx",
-                                    "listed/listed.vmx"})
+                                    "vms/U.vmwarevm/Other.VMX", "listed/listed.vmx"})
             WriteVM(Scratch() + "/" + name, QString("x"));
         WriteVM(Scratch() + "/listed/Listed.vmx", QString("<i>Shown</i>"));
+        WriteVM(Scratch() + "/listed/B.vmwarevm/B.vmx", QString("Bundled"));
         OpenWindow();
         Window->AddVM(Scratch() + "/listed/Listed.vmx", false);
+        Window->AddVM(Scratch() + "/listed/B.vmwarevm", false);
         AddRemoteRow(Scratch() + "/vms/new.vmx", "esx1"); // a remote row never counts as a duplicate
-        QCOMPARE(List()->ListCount(), 2);
+        QCOMPARE(List()->ListCount(), 3);
         const QString before = Window->VMs_FolderItem;
         Window->SetToolButtonEnabled("Edit", false);
         ArmPoller();
@@ -527,12 +541,13 @@ private slots:
         Window->AddVirtualMachine();
         QCOMPARE(Choosers::TakeStartFolders(), QStringList{before});
         QCOMPARE(Alerts::TakeTexts(), messages);
-        QCOMPARE(List()->ListCount(), 2 + added);
+        QCOMPARE(List()->ListCount(), 3 + added);
         QCOMPARE(Window->VMs_FolderItem, startFolder.isEmpty() ? before : Scratch() + "/" + startFolder);
         QCOMPARE(Window->ToolButtonEnabled("Edit"), added > 0);
         QCOMPARE(PollerRan(), added > 0);
         if (added)
-            QCOMPARE(List()->CellTag(List()->LastIndex(), 2).toString(), Scratch() + "/" + item);
+            QCOMPARE(List()->CellTag(List()->LastIndex(), 2).toString(),
+                     Scratch() + "/" + (addedItem.isEmpty() ? item : addedItem));
 
         // The next chooser starts where this one moved to; a cancelled one does nothing.
         Window->AddVirtualMachine();
@@ -605,6 +620,60 @@ private slots:
         QCOMPARE(Window->VMs_FolderItem, folderItem);
         QCOMPARE(Window->ToolButtonEnabled("Edit"), !added.isEmpty());
         QCOMPARE(PollerRan(), !added.isEmpty());
+    }
+
+    void realDropThroughTheWindow_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<int>("proposed");
+        QTest::newRow("copy, move or link offered") << int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction)
+                                                    << int(Qt::MoveAction);
+        QTest::newRow("only move offered") << int(Qt::MoveAction) << int(Qt::MoveAction);
+        QTest::newRow("only link offered") << int(Qt::LinkAction) << int(Qt::LinkAction);
+    }
+
+    void realDropThroughTheWindow()
+    {
+        // Files dragged from a file manager arrive at the main window as the platform delivers
+        // them (enter, move, drop, in window coordinates) and are routed to the list under the
+        // pointer; the inventory adds them.
+        QFETCH(int, actions);
+        QFETCH(int, proposed);
+        WriteVM(Scratch() + "/drop/one.vmx", QString("One"));
+        WriteVM(Scratch() + "/drop/in/two.vmx", QString("Two"));
+        OpenWindow();
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Alerts::TakeRecords();
+        ArmPoller();
+        QWindow *window = Window->windowHandle();
+        QVERIFY(window);
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Scratch() + "/drop")});
+        mime.setText(QUrl::fromLocalFile(Scratch() + "/drop").toString());
+        QWidget *viewport = List()->viewport();
+        const QPointF at = QPointF(viewport->mapTo(Window.get(), viewport->rect().center()));
+        const auto offered = Qt::DropActions(actions);
+        QDragEnterEvent enter(at.toPoint(), offered, &mime, Qt::NoButton, Qt::NoModifier);
+        enter.setDropAction(Qt::DropAction(proposed));
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(at.toPoint(), offered, &mime, Qt::NoButton, Qt::NoModifier);
+        move.setDropAction(Qt::DropAction(proposed));
+        QCoreApplication::sendEvent(window, &move);
+        QVERIFY(move.isAccepted());
+        QVERIFY(offered & move.dropAction());
+        QDropEvent drop(at, offered, &mime, Qt::NoButton, Qt::NoModifier);
+        drop.setDropAction(move.dropAction());
+        QCoreApplication::sendEvent(window, &drop);
+        QVERIFY(drop.isAccepted());
+
+        QTRY_COMPARE(List()->ListCount(), 2);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"2 new Virtual Machines were added."});
+        QStringList found = FullPaths();
+        found.sort();
+        QCOMPARE(found, (QStringList{Scratch() + "/drop/in/two.vmx", Scratch() + "/drop/one.vmx"}));
+        QVERIFY(PollerRan());
     }
 
     // ---- Drawing the marks -------------------------------------------------------------------
@@ -722,6 +791,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Please select one or more Virtual Machines."});
 
         List()->SetListIndex(0);
+        Alerts::QueueAnswer(false);
         Window->Remove(); // answered No
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);

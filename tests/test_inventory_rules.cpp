@@ -97,6 +97,79 @@ private slots:
         QCOMPARE(VM_Item::ShownName(base, readable ? std::optional<QString>(configuration) : std::nullopt), shown);
     }
 
+    void itemOfAPickedPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("configuration file of a bundle") << "/vms/U.vmwarevm/U.vmx" << "/vms/U.vmwarevm";
+        QTest::newRow("another one, upper case") << "/vms/U.VMwareVM/Other.VMX" << "/vms/U.VMwareVM";
+        QTest::newRow("trailing slash cleaned") << "/vms/U.vmwarevm//U.vmx" << "/vms/U.vmwarevm";
+        QTest::newRow("plain configuration file") << "/vms/U/U.vmx" << "/vms/U/U.vmx";
+        QTest::newRow("team inside a bundle") << "/vms/U.vmwarevm/T.vmtm" << "/vms/U.vmwarevm/T.vmtm";
+        QTest::newRow("deeper inside a bundle") << "/vms/U.vmwarevm/old/U.vmx" << "/vms/U.vmwarevm/old/U.vmx";
+        QTest::newRow("the bundle itself") << "/vms/U.vmwarevm" << "/vms/U.vmwarevm";
+        QTest::newRow("a folder named only the extension") << "/vms/.vmwarevm/U.vmx" << "/vms/.vmwarevm/U.vmx";
+        QTest::newRow("other file inside a bundle") << "/vms/U.vmwarevm/U.nvram" << "/vms/U.vmwarevm/U.nvram";
+    }
+
+    void itemOfAPickedPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, item);
+        QCOMPARE(VM_Item::ItemOf(path), item);
+    }
+
+    void readingIsBounded()
+    {
+        // A huge file is read only up to the bound, cut after a whole line: its displayname is
+        // found when it comes early, and the window never waits for the rest.
+        QTemporaryDir dir;
+        const QString huge = dir.filePath("huge.vmx");
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QString::fromUtf8("displayName = \"Zoë\"\n").toUtf8());
+            QByteArray line(99, 'x');
+            line.append('\n');
+            // Multi-byte characters across the bound must not turn the text into Latin-1.
+            QByteArray filler;
+            for (int i = 0; i < 1000; ++i)
+                filler += QString::fromUtf8("ëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëëë\n").toUtf8();
+            for (qint64 written = 0; written < VM_Item::MaximumConfigurationBytes + 1024 * 1024;
+                 written += filler.size())
+                file.write(filler);
+            QVERIFY(file.resize(file.size() + 512LL * 1024 * 1024));     // sparse: 0.5 GB more
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<QString> text = VM_Item::ReadConfiguration(huge);
+        QVERIFY(text);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(text->size() <= VM_Item::MaximumConfigurationBytes);
+        QVERIFY(text->endsWith(QLatin1Char('\n')));
+        QCOMPARE(VM_Item::DisplayNameValue(*text), QString::fromUtf8("Zoë"));
+        QVERIFY(!text->contains(QChar(0)));
+
+        // A displayname only beyond the bound is not seen: the file reads as one without it.
+        const QString late = dir.filePath("late.vmx");
+        {
+            QFile file(late);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(VM_Item::MaximumConfigurationBytes, '\n'));
+            file.write("displayName = \"Late\"\n");
+        }
+        QCOMPARE(VM_Item::DisplayNameValue(VM_Item::ReadConfiguration(late).value()), QString());
+        // A file of exactly the bound is read whole.
+        const QString exact = dir.filePath("exact.vmx");
+        {
+            QFile file(exact);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(VM_Item::MaximumConfigurationBytes - 20, ' '));
+            file.write("displayName = \"End\"");
+        }
+        QCOMPARE(VM_Item::DisplayNameValue(VM_Item::ReadConfiguration(exact).value()), QStringLiteral("End"));
+    }
+
     void readConfiguration()
     {
         QTemporaryDir dir;

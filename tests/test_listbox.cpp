@@ -5,6 +5,10 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
@@ -212,6 +216,64 @@ private slots:
         QTest::newRow("number") << QVariant(42);
         QTest::newRow("record separator") << QVariant(QString("-vp x") + QChar(30) + "-gu y");
         QTest::newRow("empty text") << QVariant(QString());
+    }
+
+    void cellsShowTextsVisibly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lookalike");     // drawn the same
+        QTest::newRow("line break") << "web\nNext row" << QString::fromUtf8("web\u240ANext row");
+        QTest::newRow("tab and escape") << "a\tb\x1b[2J" << QString::fromUtf8("a\u2409b\u241B[2J");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("invoice\u202Efdp.exe")
+                                                << QString::fromUtf8("invoice\uFFFDfdp.exe");
+        QTest::newRow("isolate") << QString::fromUtf8("a\u2067b\u2069c") << QString::fromUtf8("a\uFFFDb\uFFFDc");
+    }
+
+    void cellsShowTextsVisibly()
+    {
+        // What a cell holds never changes how it is drawn: control characters show as their
+        // pictures (never breaking the line) and direction overrides are neutralised. The cell
+        // keeps its text.
+        QFETCH(QString, text);
+        QFETCH(QString, lookalike);
+        ListBox list;
+        list.SetColumnCount(1);
+        list.AddRow({text});
+        list.AddRow({QStringLiteral("second")});
+        Show(list);
+        QCOMPARE(list.Cell(0, 0), text);
+        const QRect area = list.visualItemRect(list.RowItem(0)) | list.visualItemRect(list.RowItem(1));
+        const QImage drawn = list.viewport()->grab(area).toImage();
+        list.SetCell(0, 0, lookalike);
+        QCOMPARE(list.viewport()->grab(area).toImage(), drawn);
+        // And the plain text differs from it, so the comparison means something.
+        list.SetCell(0, 0, QString(text).remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"))));
+        QVERIFY(list.viewport()->grab(area).toImage() != drawn);
+    }
+
+    void helpTagsArePlainText()
+    {
+        const QString tag = QStringLiteral("<b>web01</b> & <img src=x>\nsecond line");
+        ListBox list;
+        list.SetColumnCount(2);
+        list.AddRow({QStringLiteral("a"), QStringLiteral("b")});
+        list.SetCellHelpTag(0, 1, tag);
+        Show(list);
+        const QRect cell = list.visualRect(list.indexFromItem(list.RowItem(0), 1));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list.viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QCOMPARE(shown.toPlainText(), tag);
+        QCOMPARE(list.CellHelpTag(0, 1), tag);
+        QToolTip::hideText();
+
+        // A cell without a help tag shows none.
+        const QRect bare = list.visualRect(list.indexFromItem(list.RowItem(0), 0));
+        QHelpEvent none(QEvent::ToolTip, bare.center(), list.viewport()->mapToGlobal(bare.center()));
+        QApplication::sendEvent(list.viewport(), &none);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void TagsRoundTrip()

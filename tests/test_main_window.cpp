@@ -675,6 +675,7 @@ private slots:
         App()->vmRun_String.clear();
         Brastonwick_Window *window = NewWindow();
         window->VM_Listbox->DeleteAllRows();
+        Alerts::QueueAnswer(false);             // declines the download offer
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
@@ -701,6 +702,7 @@ private slots:
         Brastonwick_Window *window = NewWindow();
         window->VM_Listbox->DeleteAllRows();
         App()->My_ListShell->My_Timer->start();
+        Alerts::QueueAnswer(false);
         window->Event_Open({Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"))});
         QCOMPARE(Alerts::TakeTexts(), QStringList({VDiskOffer, EmptyInventory}));
         QVERIFY(window->vDiskManager_String.isEmpty());
@@ -781,6 +783,7 @@ private slots:
         WriteSavedFrame(-1, -1, -1, -1);
         App()->vmRun_String.clear();
         Brastonwick_Window *window = NewWindow();
+        Alerts::QueueAnswer(false);
         window->Event_Open({});
         QVERIFY(window->isFullScreen());
         QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
@@ -798,6 +801,7 @@ private slots:
 
         App()->vmRun_String.clear();
         Brastonwick_Window *window = NewWindow();
+        Alerts::QueueAnswer(false);
         window->Event_Open({});
         QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 2);
@@ -809,6 +813,7 @@ private slots:
 
         App()->Shift_Boolean = true;
         window = NewWindow();
+        Alerts::QueueAnswer(false);
         window->Event_Open({});
         QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
     }
@@ -817,6 +822,7 @@ private slots:
     {
         App()->vmRun_String.clear();
         Brastonwick_Window *window = NewWindow();
+        Alerts::QueueAnswer(false);
         window->Event_Open({});
         QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
     }

@@ -40,6 +40,48 @@ private slots:
         UpdateCheck::SetEndpoint(Server->Url());
     }
 
+    void usableEndpoints_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("builtIn");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("built-in https") << "https://brastonwick.example/version" << true << true;
+        QTest::newRow("built-in http") << "http://brastonwick.example/version" << true << false;
+        QTest::newRow("built-in ftp") << "ftp://brastonwick.example/version" << true << false;
+        QTest::newRow("built-in without a host") << "https:///version" << true << false;
+        QTest::newRow("local test http") << "http://127.0.0.1:8080/version" << false << true;
+        QTest::newRow("test without a host") << "http:///version" << false << false;
+        QTest::newRow("nothing") << "" << false << false;
+    }
+
+    void usableEndpoints()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, builtIn);
+        QFETCH(bool, usable);
+        QCOMPARE(UpdateCheck::Usable(QUrl(url), builtIn), usable);
+    }
+
+    void builtInEndpointOnlyOverHttps()
+    {
+        // A built-in endpoint that is not https is never asked, not even once.
+        UpdateCheck::SetEndpoint({});
+        UpdateCheck::SetBuiltInEndpoint(Server->Url());
+        QCOMPARE(Server->Url().scheme(), QStringLiteral("http"));
+        Server->Answer(200, "99.0");
+        const UpdateCheck::Result result = UpdateCheck::Check(ProgramVersion::Number());
+        QTest::qWait(50);
+        const int requests = Server->Requests();
+        UpdateCheck::SetBuiltInEndpoint({});
+        UpdateCheck::SetEndpoint(Server->Url());
+        QCOMPARE(result, UpdateCheck::Result::Failed);
+        QCOMPARE(requests, 0);
+        // The same server as a test endpoint is asked.
+        QCOMPARE(UpdateCheck::Check(ProgramVersion::Number()), UpdateCheck::Result::NewerVersion);
+        QCOMPARE(Server->Requests(), 1);
+        Server->Answer(200, QByteArray(BRASTONWICK_VERSION));
+    }
+
     void answers_data()
     {
         QTest::addColumn<int>("status");

@@ -177,6 +177,44 @@ private slots:
         QCOMPARE(w->Y_Rectangle->cursor().shape(), Qt::SplitVCursor);
     }
 
+    void navigationAfterAHeadingSort_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("result window shown") << true;
+        QTest::newRow("result window hidden") << false;
+    }
+
+    void navigationAfterAHeadingSort()
+    {
+        // A heading sort moves the selected entry without changing the selection; a visible
+        // result window refreshes its navigation buttons for the entry's new place.
+        QFETCH(bool, visible);
+        for (int row = 0; row < 3; ++row)
+            AddEntry(QString("Entry %1").arg(row), row, "vmrun list");
+        List()->SetListIndex(0);
+        Window->View(true);
+        Result_Window *w = Result_Window::Existing();
+        QVERIFY(w->isVisible());
+        QCOMPARE(States().mid(0, 4), (QList<bool>{false, false, true, true}));
+        if (!visible)
+            w->hide();
+
+        List()->PressHeading(3);                 // Command, ascending: the same order
+        List()->PressHeading(3);                 // descending: the selected entry goes last
+        QCOMPARE(List()->Cell(List()->ListIndex(), 3), QString("Entry 0"));
+        QCOMPARE(List()->ListIndex(), 2);
+        QCOMPARE(w->isVisible(), visible);
+        if (visible) {
+            QCOMPARE(States().mid(0, 4), (QList<bool>{true, true, false, false}));
+            w->LogPrevious();
+            QCOMPARE(List()->Cell(List()->ListIndex(), 3), QString("Entry 1"));
+        } else {
+            QCOMPARE(States().mid(0, 4), (QList<bool>{false, false, true, true}));   // untouched while hidden
+            Window->View(true);
+            QCOMPARE(States().mid(0, 4), (QList<bool>{true, true, false, false}));
+        }
+    }
+
     void navigation_data()
     {
         QTest::addColumn<int>("rows");

@@ -1,4 +1,8 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetDriver.h"
+
+#include <QClipboard>
 
 #include "app/Brastonwick_Application.h"
 #include "dialogs/NoParameters_Window.h"
@@ -90,21 +94,17 @@ private:
     Brastonwick_Window *Window = nullptr;
 
     // Shows the sheet through the presenter and runs the steps once it is on screen. Whatever the
-    // steps leave, the presenter returns: a sheet still shown afterwards fails the test.
+    // steps leave, the presenter returns: a sheet still shown afterwards is cancelled by the
+    // driver and fails the test.
     void Present(Sheet *sheet, const std::function<void()> &steps)
     {
-        QTimer::singleShot(0, sheet, [sheet, steps] {
-            if (!QTest::qWaitFor([sheet] { return sheet->isVisible(); }, 2000)) {
-                QFAIL("the sheet did not show");
-                return;
-            }
+        SheetDriver driver({[sheet, steps](Sheet *shown) {
+            QCOMPARE(shown, sheet);
             steps();
-            if (sheet->isVisible()) {
-                sheet->hide();
-                QFAIL("the sheet stayed open");
-            }
-        });
+        }});
         Window->ShowWindow(sheet);
+        QVERIFY2(driver.Remaining() == 0, "the sheet did not show");
+        QVERIFY2(!driver.Overrun, "the sheet stayed open");
     }
 
     // The control that Tab moves to from the given one.
@@ -145,12 +145,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        Choosers::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
     }
 
     void init()
@@ -554,11 +549,69 @@ private slots:
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString(99, u'y'));
 
+        // Typing over a selection of the longer text may not lengthen it either.
+        field->setText(QString(100, u'y'));
+        field->setSelection(10, 2);
+        QTest::keyClicks(field, QStringLiteral("ab"));      // "a" shortens it by one, "b" would lengthen it
+        QCOMPARE(field->text(), QString(10, u'y') + QStringLiteral("a") + QString(88, u'y'));
+        QCOMPARE(field->cursorPosition(), 11);
+
         // Tabs and other control characters never reach the text (they would break separators).
         field->clear();
         field->insert(QStringLiteral("a\tb") + QChar(30) + u'c' + QChar(31) + u'd');
         QCOMPARE(field->text(), QStringLiteral("abcd"));
         QCOMPARE(field->cursorPosition(), 4);
+        field->clear();
+    }
+
+    void pasteLongerThanTheLimitIsCut_data()
+    {
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_+=");
+        QTest::newRow("into an empty field") << false << "" << 0 << letters << letters.left(64) << 64;
+        QTest::newRow("into an empty masked field") << true << "" << 0 << letters << letters.left(64) << 64;
+        QTest::newRow("into the middle") << false << QString(60, u'.') << 30 << QStringLiteral("123456")
+                                         << QString(30, u'.') + QStringLiteral("1234") + QString(30, u'.') << 34;
+        QTest::newRow("into a full field") << false << QString(64, u'.') << 10 << QStringLiteral("xyz")
+                                           << QString(64, u'.') << 10;
+        QTest::newRow("that fits") << true << QStringLiteral("pw") << 2 << QStringLiteral("-secret")
+                                   << QStringLiteral("pw-secret") << 9;
+        QTest::newRow("with a tab and a line end") << false << "" << 0
+                                                   << QStringLiteral("a\tb\n") + letters
+                                                   << (QStringLiteral("ab") + letters).left(64) << 64;
+    }
+
+    void pasteLongerThanTheLimitIsCut()
+    {
+        // A paste longer than the typing limit is cut at the limit, not dropped: a masked field
+        // never looks filled while it is empty.
+        QFETCH(bool, masked);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        QLineEdit *field = Sample_Window::Instance()->My_TextField[0];     // 64 characters
+        field->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+        field->setText(before);
+        field->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        field->paste();
+        QCOMPARE(field->text(), after);
+        QCOMPARE(field->cursorPosition(), cursorAfter);
+
+        // The same through the keyboard's paste.
+        field->setText(before);
+        field->setCursorPosition(cursor);
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), after);
+        field->setEchoMode(QLineEdit::Normal);
         field->clear();
     }
 };

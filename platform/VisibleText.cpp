@@ -1,0 +1,44 @@
+#include "platform/VisibleText.h"
+
+namespace {
+bool IsDirectionControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) ||      // embeddings and overrides, and their end
+           (c >= 0x2066 && c <= 0x2069);        // isolates and their end
+}
+} // namespace
+
+QString VisibleText::Cell(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20)
+            shown += QChar(char16_t(0x2400 + c));          // the control pictures block
+        else if (c == 0x7F)
+            shown += QChar(char16_t(0x2421));
+        else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || IsDirectionControl(c))
+            shown += QChar(QChar::ReplacementCharacter);
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
+QString VisibleText::Caption(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString VisibleText::ToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
+    // Rich text from the first character on, so the tip is never taken for markup of its own.
+    return QStringLiteral("<p style='white-space:pre'>") + escaped + QStringLiteral("</p>");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Texts from outside (names, paths, hosts, results) as the windows show them, so that what a
+// text holds can never change how it is shown.
+class VisibleText
+{
+public:
+    // A cell's text on one line: control characters (line breaks and tabs too) become their
+    // visible pictures, and the characters that embed, override or isolate a writing direction
+    // become U+FFFD, so no text can reverse or spill over what a cell shows.
+    static QString Cell(const QString &text);
+    // A button, check box or menu caption: every "&" shows as itself, never as a shortcut mark.
+    static QString Caption(const QString &text);
+    // A tool tip or help tag as rich text that shows the text exactly, never its markup.
+    static QString ToolTip(const QString &text);
+};
