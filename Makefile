@@ -45,6 +45,7 @@ test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=abort_on_error=0:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
