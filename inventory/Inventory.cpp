@@ -309,8 +309,12 @@ void Inventory::AfterAdding()
 
 void Inventory::AddRemoteHosts() {}
 
-void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
-void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }
+void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window->VM_Listbox, My_Window).EditGuestLogins(); }
+
+void Inventory::EditEncryptionPasswords()
+{
+    VM_CredentialEditor(My_Window->VM_Listbox, My_Window).EditEncryptionPasswords();
+}
 
 // ---- Removing ------------------------------------------------------------------------------
 
