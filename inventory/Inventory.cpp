@@ -8,11 +8,12 @@
 #include "inventory/VM_Item.h"
 #include "inventory/VM_Row.h"
 #include "inventory/VM_Scanner.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/Choosers.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/Sheet_Presenter.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,21 +38,29 @@ QString NativeAbsolute(const QString &path)
 }
 } // namespace
 
-Inventory::Inventory(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
+Inventory::Inventory(const Controls &controls, QObject *parent)
+    : QObject(parent),
+      My_List(controls.List),
+      FolderItem(*controls.FolderItem),
+      AddButton(controls.AddButton),
+      EditButton(controls.EditButton),
+      My_Presenter(controls.Presenter)
+{
+}
 
 // ---- Opening -------------------------------------------------------------------------------
 
 void Inventory::Open()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
 
     SetUpColumns();
     PressHeading(VM_Row::RemoteHostColumn);
 
     QString folder;
     const bool subfolders = FindDefaultFolder(&folder);
-    My_Window->VMs_FolderItem = folder;
+    FolderItem = folder;
     app->VMsPath_String = folder;
 
     if (!app->Shift_Boolean)
@@ -71,7 +80,7 @@ void Inventory::Open()
 
 void Inventory::SetUpColumns()
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     list->SetColumnCount(VM_Row::ColumnCount);
     QHeaderView *header = list->header();
     const int markWidth = list->HeaderHeight();
@@ -90,7 +99,7 @@ void Inventory::SetUpColumns()
 
 void Inventory::PressHeading(int column)
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const Qt::SortOrder order =
         list->SortedColumn() == column && list->ColumnSortDirection() == Qt::AscendingOrder
             ? Qt::DescendingOrder
@@ -133,7 +142,7 @@ bool Inventory::FindDefaultFolder(QString *folder)
 void Inventory::Restore()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
     if (!db)
         return;
@@ -153,7 +162,7 @@ void Inventory::Restore()
 
 bool Inventory::CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style)
 {
-    const ListBox *list = My_Window->VM_Listbox;
+    const ListBox *list = My_List;
     if (column == VM_Row::MarkColumn) {
         if (!list->Cell(row, VM_Row::MarkColumn).isEmpty() && g) {
             const int d = qMin(cell.width(), cell.height()) / 2;
@@ -176,7 +185,7 @@ void Inventory::DoubleClick() { EditGuestLogins(); }
 
 bool Inventory::KeyDown(const QString &key)
 {
-    if (key == QStringLiteral("\r") && My_Window->VM_Listbox->SelCount() > 0) {
+    if (key == QStringLiteral("\r") && My_List->SelCount() > 0) {
         EditGuestLogins();
         return true;
     }
@@ -193,7 +202,7 @@ void Inventory::AddVMs(const QString &folder, bool recursive)
 void Inventory::AddVM(const QString &item, bool verbose)
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const QString fullPath = NativeAbsolute(item);
     const QFileInfo info(QDir::fromNativeSeparators(fullPath));
     const QString name = info.fileName();
@@ -204,7 +213,7 @@ void Inventory::AddVM(const QString &item, bool verbose)
         return;
     }
     if (verbose)
-        My_Window->VMs_FolderItem = QDir::toNativeSeparators(info.absolutePath());
+        FolderItem = QDir::toNativeSeparators(info.absolutePath());
 
     const int count = list->ListCount();
     for (int row = 0; row < count; ++row) {
@@ -228,7 +237,7 @@ void Inventory::AddVM(const QString &item, bool verbose)
 
 void Inventory::ScrollToRow(int row)
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const int rowHeight = list->RowHeight();
     const int fit = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
     list->SetScrollPosition(qMax(0, row - fit + 1));
@@ -236,8 +245,8 @@ void Inventory::ScrollToRow(int row)
 
 void Inventory::DropObject(const QStringList &paths)
 {
-    ListBox *list = My_Window->VM_Listbox;
-    if (paths.isEmpty() || !My_Window->ToolButtonEnabled(QStringLiteral("Add")))
+    ListBox *list = My_List;
+    if (paths.isEmpty() || !(AddButton && AddButton->isEnabled()))
         return;
     const int before = list->ListCount();
     for (const QString &path : paths) {
@@ -257,8 +266,8 @@ void Inventory::DropObject(const QStringList &paths)
 
 void Inventory::AddVirtualMachine()
 {
-    ListBox *list = My_Window->VM_Listbox;
-    const QString start = App()->IsPath(My_Window->VMs_FolderItem) ? My_Window->VMs_FolderItem : QString();
+    ListBox *list = My_List;
+    const QString start = App()->IsPath(FolderItem) ? FolderItem : QString();
     const QString item = Choosers::ChooseFile(QStringLiteral("Brastonwick"), start, VirtualMachine_FileType);
     if (item.isEmpty())
         return;
@@ -273,8 +282,8 @@ void Inventory::AddVirtualMachine()
 void Inventory::AddPath()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
-    const QString folder = app->GetPath(My_Window->VMs_FolderItem);
+    ListBox *list = My_List;
+    const QString folder = app->GetPath(FolderItem);
     if (folder.isEmpty())
         return;
     const int before = list->ListCount();
@@ -283,7 +292,7 @@ void Inventory::AddPath()
     const int added = list->ListCount() - before;
     ReportCount(added);
     if (added > 0) {
-        My_Window->VMs_FolderItem = folder;
+        FolderItem = folder;
         AfterAdding();
     }
 }
@@ -302,26 +311,23 @@ void Inventory::ReportCount(int added)
 void Inventory::AfterAdding()
 {
     Brastonwick_Application *app = App();
-    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), true);
+    if (EditButton)
+        EditButton->setEnabled(true);
     if (!app->vmRun_String.isEmpty() && app->My_ListShell)
         app->My_ListShell->Run();
 }
 
 void Inventory::AddRemoteHosts() {}
 
-void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window->VM_Listbox, My_Window).EditGuestLogins(); }
-
-void Inventory::EditEncryptionPasswords()
-{
-    VM_CredentialEditor(My_Window->VM_Listbox, My_Window).EditEncryptionPasswords();
-}
+void Inventory::EditGuestLogins() { VM_CredentialEditor(My_List, My_Presenter).EditGuestLogins(); }
+void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_List, My_Presenter).EditEncryptionPasswords(); }
 
 // ---- Removing ------------------------------------------------------------------------------
 
 void Inventory::Remove()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     if (list->SelCount() == 0) {
         app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."));
         return;
@@ -338,7 +344,7 @@ void Inventory::Remove()
 void Inventory::RemoveAllRows()
 {
     Brastonwick_Application *app = App();
-    My_Window->VM_Listbox->DeleteAllRows();
+    My_List->DeleteAllRows();
     app->Host_Dictionary.Clear();
 
     const QString folder = RemoteHost_PasswordFile::FolderPath();
@@ -351,18 +357,22 @@ void Inventory::RemoveAllRows()
         }
     }
 
-    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), false);
+    if (EditButton)
+        EditButton->setEnabled(false);
 }
 
 void Inventory::RemoveSelectedRows()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
 
+    // The selection is taken first, so that removing rows cannot change what is removed.
+    QList<int> selected;
+    for (int row = 0; row < list->ListCount(); ++row)
+        if (list->Selected(row))
+            selected.prepend(row);
     QStringList hosts;
-    for (int row = list->ListCount() - 1; row >= 0; --row) {
-        if (!list->Selected(row))
-            continue;
+    for (int row : selected) {
         const QString host = list->Cell(row, VM_Row::RemoteHostColumn);
         if (!host.isEmpty() && !hosts.contains(host, Qt::CaseInsensitive))
             hosts.append(host);

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QStringList>
 
-class Brastonwick_Window;
+class ListBox;
+class QAction;
 class QPainter;
+class Sheet_Presenter;
 struct CellTextStyle;
 
 // The virtual machine inventory behind the main window's VM_Listbox: its rows (VM_Row), and the
@@ -14,7 +16,18 @@ class Inventory : public QObject
     Q_OBJECT
 
 public:
-    explicit Inventory(Brastonwick_Window *window);
+    // What the inventory works with, all owned by the window that makes it: its list, the folder
+    // where the add choosers start (the window's VMs_FolderItem), the toolbar's Add and Edit
+    // buttons, and what shows its sheets.
+    struct Controls {
+        ListBox *List = nullptr;
+        QString *FolderItem = nullptr;
+        QAction *AddButton = nullptr;
+        QAction *EditButton = nullptr;
+        Sheet_Presenter *Presenter = nullptr;
+    };
+
+    explicit Inventory(const Controls &controls, QObject *parent = nullptr);
 
     void Open();
     void DropObject(const QStringList &paths);
@@ -43,5 +56,9 @@ private:
     void RemoveSelectedRows();
     static bool DeleteEntry(const QString &path);
 
-    Brastonwick_Window *My_Window;
+    ListBox *My_List;
+    QString &FolderItem;
+    QAction *AddButton;
+    QAction *EditButton;
+    Sheet_Presenter *My_Presenter;
 };

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QRect>
 
-class Brastonwick_Window;
+class ListBox;
+class QAction;
 class QPainter;
 struct CellTextStyle;
 
@@ -15,7 +16,16 @@ class Log_Viewer : public QObject
     Q_OBJECT
 
 public:
-    explicit Log_Viewer(Brastonwick_Window *window);
+    // What the log works with, all owned by the window that makes it: its list, the toolbar's
+    // View button, and the quoted vmware-vdiskmanager path of this run (empty when not found).
+    struct Controls {
+        ListBox *List = nullptr;
+        QAction *ViewButton = nullptr;
+        const QString *VDiskManager = nullptr;
+    };
+
+    // Also makes its list the one the result window shows and walks through.
+    explicit Log_Viewer(const Controls &controls, QObject *parent = nullptr);
 
     // The list's handlers.
     void Open();
@@ -43,5 +53,7 @@ private:
     void Restore();
     bool QueueHoldsEntries() const;
 
-    Brastonwick_Window *My_Window;
+    ListBox *My_List;
+    QAction *ViewButton;
+    const QString *VDiskManager;
 };

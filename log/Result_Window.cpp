@@ -6,8 +6,7 @@
 #include "log/Log_Entry.h"
 #include "log/Result_MenuBar.h"
 #include "log/Result_Toolbar.h"
-#include "main_window/Brastonwick_Window.h"
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
@@ -24,12 +23,9 @@
 
 namespace {
 QPointer<Result_Window> theWindow;
+QPointer<ListBox> theLogList;
 
-ListBox *LogList()
-{
-    Brastonwick_Window *window = Brastonwick_Window::Existing();
-    return window ? window->Log_Listbox : nullptr;
-}
+ListBox *LogList() { return theLogList; }
 } // namespace
 
 Result_Window::Result_Window(QWidget *parent) : QMainWindow(parent)
@@ -54,6 +50,8 @@ Result_Window *Result_Window::Instance()
 }
 
 Result_Window *Result_Window::Existing() { return theWindow; }
+
+void Result_Window::SetLogList(ListBox *list) { theLogList = list; }
 
 void Result_Window::Layout()
 {
@@ -80,9 +78,9 @@ void Result_Window::CreateControls()
     setMaximumSize(designed);
     resize(designed);
 
-    // Placed centred over the main window; the opening may still move it sideways.
-    if (const Brastonwick_Window *parent = Brastonwick_Window::Existing()) {
-        const QRect p = parent->geometry();
+    // Placed centred over the log's window; the opening may still move it sideways.
+    if (const ListBox *list = LogList()) {
+        const QRect p = list->window()->geometry();
         setGeometry(QRect(QPoint(p.x() + (p.width() - width()) / 2, p.y() + (p.height() - height()) / 2),
                           size()));
     }

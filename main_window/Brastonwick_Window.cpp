@@ -41,9 +41,6 @@ QPointer<Brastonwick_Window> openWindow;
 Brastonwick_Window::Brastonwick_Window(QWidget *parent) : QMainWindow(parent)
 {
     openWindow = this;
-    My_Inventory = new Inventory(this);
-    My_LogViewer = new Log_Viewer(this);
-    My_CommandBuilder = new Command_Builder(this);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -102,6 +99,7 @@ void Brastonwick_Window::CreateControls()
         return;
     ControlsCreated_Boolean = true;
     _CreateControls0();
+    CreateParts();
 
     // Each control's Open handler runs once all of them exist.
     VM_Listbox_Open();
@@ -207,6 +205,19 @@ void Brastonwick_Window::_CreateControls0()
     setTabOrder(Command_Listbox, Command_TextArea);
     setTabOrder(Command_TextArea, VM_Listbox);
     setTabOrder(VM_Listbox, Log_Listbox);
+}
+
+// Each part gets the controls and services it works with, never the window itself.
+void Brastonwick_Window::CreateParts()
+{
+    const QHash<QString, int> buttons = My_Toolbar->CaptionPositions();
+    const auto button = [this, &buttons](const char *caption) {
+        return My_Toolbar->ItemByCaption(buttons, QLatin1String(caption));
+    };
+    My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
+    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
+    My_CommandBuilder =
+        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this}, this);
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 #include "platform/Sheet_Presenter.h"
 
 #include <QHash>
@@ -201,6 +201,7 @@ protected:
 private:
     void Layout();
     void _CreateControls0();
+    void CreateParts();
     void AddMenuHandlers();
     // Opens VMware Fusion's download page, asks for a rerun and closes the window.
     void AcceptDownloadOffer();

@@ -8,7 +8,7 @@
 #include "log/Result_Window.h"
 #include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
