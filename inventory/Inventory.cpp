@@ -9,7 +9,6 @@
 #include "inventory/VM_Row.h"
 #include "inventory/VM_Scanner.h"
 #include "platform/Choosers.h"
-#include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/Sheet_Presenter.h"
 
@@ -142,20 +141,13 @@ bool Inventory::FindDefaultFolder(QString *folder)
 void Inventory::Restore()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_List;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
-        return;
-    db->Select(QStringLiteral("Select * From Host"), [app](const DatabaseRow &record) {
-        app->Host_Dictionary.SetValue(record.Text("Host"), record.Text("Connection"));
-    });
-    db->Select(QStringLiteral("Select * From VM Order By Row"), [list](const DatabaseRow &record) {
-        VM_Row::FromRecord({record.Text("Host"), record.Text("Path"), record.Text("Name"),
-                            record.Text("DisplayPath"), record.Text("DisplayName"),
-                            record.Text("EncryptionPassword"), record.Text("GuestLogin")})
-            .Append(*list);
-    });
-    db->Close();
+    const Configuration_Database::Contents &saved = Configuration_Database::Saved();
+    for (const auto &[host, connection] : saved.Hosts)
+        app->Host_Dictionary.SetValue(host, connection);
+    My_List->BeginAdding();
+    for (const VM_Row::Record &record : saved.VMs)
+        VM_Row::FromRecord(record).Append(*My_List);
+    My_List->EndAdding();
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
@@ -347,8 +339,11 @@ void Inventory::RemoveAllRows()
     My_List->DeleteAllRows();
     app->Host_Dictionary.Clear();
 
+    // Never through a linked folder: its target's files are not the program's.
     const QString folder = RemoteHost_PasswordFile::FolderPath();
-    if (QFileInfo(folder).isDir()) {
+    if (const QString linked = RemoteHost_PasswordFile::LinkedFolder(); !linked.isEmpty()) {
+        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
+    } else if (QFileInfo(folder).isDir()) {
         const QFileInfoList entries = QDir(folder).entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &entry : entries) {
@@ -380,6 +375,9 @@ void Inventory::RemoveSelectedRows()
     }
     list->SetListIndex(-1);
 
+    const QString linked = RemoteHost_PasswordFile::LinkedFolder();
+    if (!linked.isEmpty() && !hosts.isEmpty())
+        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
     for (const QString &host : hosts) {
         bool named = false;
         const int count = list->ListCount();
@@ -390,7 +388,7 @@ void Inventory::RemoveSelectedRows()
         app->Host_Dictionary.Remove(host);
         const QString path = RemoteHost_PasswordFile::Path(host);
         const QFileInfo file(path);
-        if (path.isEmpty() || !(file.exists() || file.isSymLink()))
+        if (!linked.isEmpty() || path.isEmpty() || !(file.exists() || file.isSymLink()))
             continue;
         if (!DeleteEntry(path))
             app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
@@ -404,4 +402,14 @@ bool Inventory::DeleteEntry(const QString &path)
     if (entry.isDir() && !entry.isSymLink())
         return QDir().rmdir(path);
     return QFile::remove(path);
+}
+
+QList<VM_Row::Record> Inventory::Records() const
+{
+    QList<VM_Row::Record> records;
+    const int count = My_List->ListCount();
+    records.reserve(count);
+    for (int row = 0; row < count; ++row)
+        records.append(VM_Row::Read(*My_List, row).ToRecord());
+    return records;
 }

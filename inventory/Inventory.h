@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/VM_Row.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -43,6 +45,9 @@ public:
     void EditGuestLogins();
     void EditEncryptionPasswords();
     void Remove();
+
+    // What the save writes: every row, in list order.
+    QList<VM_Row::Record> Records() const;
 
 private:
     void PressHeading(int column);             // sorts as a click on the heading does

@@ -7,7 +7,6 @@
 #include "log/Log_Entry.h"
 #include "log/Result_Toolbar.h"
 #include "log/Result_Window.h"
-#include "platform/Database.h"
 #include "platform/ListBox.h"
 
 #include <QAction>
@@ -48,28 +47,15 @@ void Log_Viewer::Open()
 void Log_Viewer::Restore()
 {
     // Nothing saved, or a file that does not open (the main window reports that one): the log
-    // starts empty.
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
+    // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
+    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved().Log;
+    if (saved.isEmpty())
         return;
-
-    ListBox *list = My_List;
-    db->Select(QStringLiteral("Select * From Log Order By Row"), [list](const DatabaseRow &r) {
-        const Log_Entry::Row row = Log_Entry::FromRecord({r.Text("Built"), r.Text("Executed"),
-                                                          r.Text("Completed"), r.Text("Command"),
-                                                          r.Text("VM"), r.Text("Path"),
-                                                          r.Text("Host"), r.Text("Result")});
-        const int index = list->AddRow(row.Cells);
-        list->SetCellTag(index, Log_Entry::BuiltColumn, index);
-        list->SetCellTag(index, Log_Entry::CommandColumn, row.CommandText);
-        list->SetCellHelpTag(index, Log_Entry::VirtualMachineColumn, row.HelpTags[0]);
-        list->SetCellHelpTag(index, Log_Entry::PathColumn, row.HelpTags[1]);
-        list->SetCellHelpTag(index, Log_Entry::RemoteHostColumn, row.HelpTags[2]);
-        list->SetRowTag(index, row.ResultText);
-    });
-    if (list->ListCount() > 0)
-        ScrollToRow(list->LastIndex());
-    db->Close();
+    My_List->BeginAdding();
+    for (int i = 0; i < saved.size(); ++i)
+        Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());
+    My_List->EndAdding();
+    ScrollToRow(My_List->LastIndex());
 }
 
 void Log_Viewer::ScrollToRow(int row)
@@ -249,4 +235,14 @@ int Log_Viewer::NextLogEntryId() const
             next = std::max(next, tag.toInt() + 1);
     }
     return next;
+}
+
+QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
+{
+    QList<Log_Entry::Record> records;
+    const int count = My_List->ListCount();
+    records.reserve(count);
+    for (int row = 0; row < count; ++row)
+        records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+    return records;
 }

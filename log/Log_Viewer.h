@@ -1,5 +1,7 @@
 #pragma once
 
+#include "log/Log_Entry.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -48,6 +50,10 @@ public:
     int NextLogEntryId() const;
     // Scrolls so that the row is the list's bottom visible row.
     void ScrollToRow(int row);
+
+    // What the save writes: every entry, in list order, an entry still executing as ended by
+    // the quit at quitTime.
+    QList<Log_Entry::Record> Records(const QString &quitTime) const;
 
 private:
     void Restore();

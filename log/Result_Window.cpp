@@ -7,7 +7,6 @@
 #include "log/Result_MenuBar.h"
 #include "log/Result_Toolbar.h"
 #include "platform/FrameFitting.h"
-#include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
 
@@ -249,18 +248,11 @@ void Result_Window::RestoreFrame(const QList<ScreenArea> &screens)
 {
     if (App()->Shift_Boolean)
         return;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
-        return;
+    const std::optional<Configuration_Database::Frame> found =
+        Configuration_Database::Saved().Window(QStringLiteral("Result"));
     std::optional<WindowFrame> saved;
-    db->Select(QStringLiteral("Select * From Window Where Name = 'Result'"),
-               [&saved](const DatabaseRow &row) {
-                   if (saved)
-                       return;
-                   saved = WindowFrame{int(row.Integer("Left")), int(row.Integer("Top")),
-                                       int(row.Integer("Width")), int(row.Integer("Height"))};
-               });
-    db->Close();
+    if (found)
+        saved = WindowFrame{found->Left, found->Top, found->Width, found->Height};
     if (!saved)
         return;
 

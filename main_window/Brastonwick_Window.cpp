@@ -388,28 +388,21 @@ void Brastonwick_Window::ApplyOpeningFrameRules(const QList<ScreenArea> &screens
 
 bool Brastonwick_Window::RestoreSavedFrame(const QList<ScreenArea> &screens)
 {
-    Configuration_Database::ReadStatus status = Configuration_Database::ReadStatus::NothingToRead;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading(&status);
-    if (!db) {
-        if (status != Configuration_Database::ReadStatus::CannotOpen)
-            return true;
+    using Status = Configuration_Database::ReadStatus;
+    Status status = Status::NothingToRead;
+    const Configuration_Database::Contents &contents = Configuration_Database::Saved(&status);
+    if (status == Status::CannotOpen || status == Status::LinkRefused) {
         show();
-        App()->MessageBox(
-            QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."), true);
+        App()->MessageBox(status == Status::CannotOpen
+                              ? QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available.")
+                              : Configuration_Database::LinkedFolderAlert(),
+                          true);
         return false;
     }
-    bool found = false;
-    WindowFrame saved;
-    db->Select(QStringLiteral("Select * From Window Where Name = 'Brastonwick'"), [&](const DatabaseRow &row) {
-        if (found)
-            return;
-        found = true;
-        saved = {int(row.Integer("Left")), int(row.Integer("Top")), int(row.Integer("Width")),
-                 int(row.Integer("Height"))};
-    });
-    db->Close();
+    const std::optional<Configuration_Database::Frame> found = contents.Window(QStringLiteral("Brastonwick"));
     if (!found)
         return true;
+    const WindowFrame saved{found->Left, found->Top, found->Width, found->Height};
     if (FrameFitting::IsFullScreenMarker(saved))
         setWindowState(windowState() | Qt::WindowFullScreen);
     else if (FrameFitting::ScreenForSavedFrame(saved, screens) >= 0)

@@ -222,6 +222,7 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
 // Qt empties the tree after this destructor has run; none of that may reach this object.
 ListBox::~ListBox()
 {
+    qDeleteAll(Pending_Items);
     disconnect(model(), nullptr, this, nullptr);
     disconnect(header(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
@@ -331,9 +332,38 @@ QTreeWidgetItem *ListBox::NewItem(const QStringList &cells) const
     return item;
 }
 
+void ListBox::BeginAdding()
+{
+    if (Adding_Boolean)
+        return;
+    BuildRows();
+    Adding_Boolean = true;
+}
+
+void ListBox::EndAdding()
+{
+    if (!Adding_Boolean)
+        return;
+    Adding_Boolean = false;
+    if (Pending_Items.isEmpty())
+        return;
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    addTopLevelItems(Pending_Items);
+    Pending_Items.clear();
+    setUpdatesEnabled(updates);
+}
+
 int ListBox::AddRow(const QStringList &cells)
 {
     QTreeWidgetItem *item = NewItem(cells);
+    if (Adding_Boolean && !Expanding_Item) {
+        Pending_Items.append(item);
+        Rows_List.append(item);
+        RowOf_Hash.insert(item, Rows_List.size() - 1);
+        Last_Item = item;
+        return Rows_List.size() - 1;
+    }
     if (Expanding_Item) {
         Expanding_Item->addChild(item);
     } else {

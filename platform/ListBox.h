@@ -57,6 +57,11 @@ public:
     // Rows. Indices are visible row indices; -1 means none.
     int AddRow(const QStringList &cells = {});   // appends; during ExpandRow adds a child
     int AddFolder(const QStringList &cells);     // an expandable row
+    // Many rows in one go: between the two calls, AddRow and the cell and tag setters build the
+    // new top-level rows off screen; EndAdding shows them all at once. Nothing else may change
+    // the list in between.
+    void BeginAdding();
+    void EndAdding();
     void RemoveRow(int row);
     void DeleteAllRows();
     int ListCount() const;
@@ -143,6 +148,8 @@ private:
     void BuildRows() const;
 
     QTreeWidgetItem *Expanding_Item = nullptr;
+    QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
+    bool Adding_Boolean = false;
     QTreeWidgetItem *Last_Item = nullptr;
     bool AcceptFileDrops_Boolean = false;
     bool RowsDraggable_Boolean = false;
