@@ -188,7 +188,56 @@ bool Inventory::KeyDown(const QString &key)
 
 void Inventory::AddVMs(const QString &folder, bool recursive)
 {
+    BeginBatch();
     VM_Scanner::Scan(folder, recursive, [this](const QString &item) { AddVM(item, false); });
+    EndBatch();
+}
+
+// Many rows at once (a folder scan, a drop): built off screen and scrolled to once, at the end.
+void Inventory::BeginBatch()
+{
+    if (Batch_Depth++ == 0) {
+        Batch_LastRow = -1;
+        My_List->BeginAdding();
+    }
+}
+
+void Inventory::EndBatch()
+{
+    if (--Batch_Depth > 0)
+        return;
+    const bool current = Listed_Generation == My_List->ContentGeneration();
+    My_List->EndAdding();
+    if (current)
+        Listed_Generation = My_List->ContentGeneration();
+    if (Batch_LastRow >= 0)
+        ScrollToRow(Batch_LastRow);
+}
+
+bool Inventory::IsListed(const QString &fullPath)
+{
+    if (Listed_Generation != My_List->ContentGeneration()) {
+        Listed_Paths.clear();
+        const int count = My_List->ListCount();
+        Listed_Paths.reserve(count);
+        for (int row = 0; row < count; ++row) {
+            if (My_List->Cell(row, VM_Row::RemoteHostColumn).isEmpty())
+                Listed_Paths.insert(VM_Item::PathKey(My_List->CellTag(row, VM_Row::PathColumn).toString()));
+        }
+        Listed_Generation = My_List->ContentGeneration();
+    }
+    return Listed_Paths.contains(VM_Item::PathKey(fullPath));
+}
+
+int Inventory::ListedRow(const QString &fullPath) const
+{
+    const int count = My_List->ListCount();
+    for (int row = 0; row < count; ++row) {
+        if (My_List->Cell(row, VM_Row::RemoteHostColumn).isEmpty() &&
+            VM_Item::SamePath(My_List->CellTag(row, VM_Row::PathColumn).toString(), fullPath))
+            return row;
+    }
+    return -1;
 }
 
 void Inventory::AddVM(const QString &item, bool verbose)
@@ -207,24 +256,30 @@ void Inventory::AddVM(const QString &item, bool verbose)
     if (verbose)
         FolderItem = QDir::toNativeSeparators(info.absolutePath());
 
-    const int count = list->ListCount();
-    for (int row = 0; row < count; ++row) {
-        if (list->Cell(row, VM_Row::RemoteHostColumn).isEmpty() &&
-            VM_Item::SamePath(list->CellTag(row, VM_Row::PathColumn).toString(), fullPath)) {
-            if (verbose)
-                app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
-                                    .replace(QStringLiteral("^1"), list->Cell(row, VM_Row::VirtualMachineColumn)));
-            return;
-        }
+    if (IsListed(fullPath)) {
+        if (verbose)
+            app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
+                                .replace(QStringLiteral("^1"),
+                                         list->Cell(ListedRow(fullPath), VM_Row::VirtualMachineColumn)));
+        return;
     }
 
+    const bool current = Listed_Generation == list->ContentGeneration();
     VM_Row vm;
-    vm.DisplayName = VM_Item::ShownName(
-        VM_Item::BaseName(name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
     vm.Name = name;
+    vm.DisplayName = VM_Item::ShownName(
+        VM_Item::BaseName(vm.Name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
     vm.DisplayPath = VM_Item::DisplayPath(fullPath, QDir::homePath());
     vm.Path = fullPath;
-    ScrollToRow(vm.Append(*list));
+    const int row = vm.Append(*list);
+    if (current) {
+        Listed_Paths.insert(VM_Item::PathKey(fullPath));
+        Listed_Generation = list->ContentGeneration();
+    }
+    if (Batch_Depth > 0)
+        Batch_LastRow = row;
+    else
+        ScrollToRow(row);
 }
 
 void Inventory::ScrollToRow(int row)
@@ -241,6 +296,7 @@ void Inventory::DropObject(const QStringList &paths)
     if (paths.isEmpty() || !(AddButton && AddButton->isEnabled()))
         return;
     const int before = list->ListCount();
+    BeginBatch();
     for (const QString &path : paths) {
         // A folder may come with a trailing separator, which would leave it without a name.
         const QString item = QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(path)));
@@ -250,6 +306,7 @@ void Inventory::DropObject(const QStringList &paths)
         else
             AddVM(item, false);
     }
+    EndBatch();
     const int added = list->ListCount() - before;
     ReportCount(added);
     if (added > 0)

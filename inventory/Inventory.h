@@ -3,6 +3,7 @@
 #include "inventory/VM_Row.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 class ListBox;
@@ -60,10 +61,21 @@ private:
     void RemoveAllRows();
     void RemoveSelectedRows();
     static bool DeleteEntry(const QString &path);
+    // Whether a local row holds the path: a set of the listed local paths, rebuilt only when
+    // the list changed behind the inventory's back, makes it constant time.
+    bool IsListed(const QString &fullPath);
+    int ListedRow(const QString &fullPath) const;   // the first local row that holds it
+    void BeginBatch();
+    void EndBatch();
 
     ListBox *My_List;
     QString &FolderItem;
     QAction *AddButton;
     QAction *EditButton;
     Sheet_Presenter *My_Presenter;
+
+    QSet<QString> Listed_Paths;                 // path keys of the local rows
+    quint64 Listed_Generation = ~quint64(0);
+    int Batch_Depth = 0;
+    int Batch_LastRow = -1;                     // the row to scroll to when the batch ends
 };

@@ -356,6 +356,7 @@ void ListBox::EndAdding()
 
 int ListBox::AddRow(const QStringList &cells)
 {
+    ++Content_Generation;
     QTreeWidgetItem *item = NewItem(cells);
     if (Adding_Boolean && !Expanding_Item) {
         Pending_Items.append(item);
@@ -383,6 +384,7 @@ int ListBox::AddRow(const QStringList &cells)
 
 int ListBox::AddFolder(const QStringList &cells)
 {
+    ++Content_Generation;
     const int row = AddRow(cells);
     Last_Item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return row;
@@ -398,6 +400,7 @@ void ListBox::Forget(const QTreeWidgetItem *item)
 
 void ListBox::RemoveRow(int row)
 {
+    ++Content_Generation;
     QTreeWidgetItem *item = RowItem(row);
     if (!item)
         return;
@@ -408,6 +411,7 @@ void ListBox::RemoveRow(int row)
 
 void ListBox::DeleteAllRows()
 {
+    ++Content_Generation;
     // Clearing the selection first raises Change, which emptying the model alone would not.
     if (selectionModel()->hasSelection())
         clearSelection();
@@ -535,6 +539,7 @@ QString ListBox::Cell(int row, int column) const
 
 void ListBox::SetCell(int row, int column, const QString &text)
 {
+    ++Content_Generation;
     if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
         item->setText(column, text);
 }
@@ -547,6 +552,7 @@ QVariant ListBox::CellTag(int row, int column) const
 
 void ListBox::SetCellTag(int row, int column, const QVariant &tag)
 {
+    ++Content_Generation;
     if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
         item->setData(column, CellTagRole, tag);
 }

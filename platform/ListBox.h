@@ -86,6 +86,10 @@ public:
     QVariant RowTag(int row) const;
     void SetRowTag(int row, const QVariant &tag);
 
+    // Goes up whenever rows are added or removed or a cell's text or tag changes, so that what
+    // is derived from the rows can tell whether it is still current.
+    quint64 ContentGeneration() const { return Content_Generation; }
+
     // Scrolling, in rows from the top.
     int ScrollPosition() const;
     void SetScrollPosition(int row);
@@ -150,6 +154,7 @@ private:
     QTreeWidgetItem *Expanding_Item = nullptr;
     QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
     bool Adding_Boolean = false;
+    quint64 Content_Generation = 0;
     QTreeWidgetItem *Last_Item = nullptr;
     bool AcceptFileDrops_Boolean = false;
     bool RowsDraggable_Boolean = false;
