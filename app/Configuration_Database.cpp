@@ -211,3 +211,17 @@ std::optional<Configuration_Database::Frame> Configuration_Database::StartupFram
         return std::nullopt;
     return snapshot.Contents.Window(name);
 }
+
+void Configuration_Database::RememberWritten(const Contents &contents)
+{
+    snapshot = Snapshot();
+    snapshot.Identity = IdentityOf(FilePath());
+    if (!snapshot.Identity)
+        return;
+    snapshot.Taken = true;
+    snapshot.Status = ReadStatus::Opened;
+    snapshot.Contents = contents;
+    snapshot.Key = Key();
+}
+
+void Configuration_Database::ForgetSaved() { snapshot = Snapshot(); }

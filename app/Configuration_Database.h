@@ -50,6 +50,11 @@ public:
     // table the file does not have) makes the whole file "cannot be opened": nothing of it is
     // restored, as with a wrong key.
     static const Contents &Saved(ReadStatus *status = nullptr);
+    // What the save just wrote into the file now in place: a later reading takes it from here
+    // and a later save replaces that file without reading it first.
+    static void RememberWritten(const Contents &contents);
+    // Forgets what was read or written, as a new run starts with nothing in memory.
+    static void ForgetSaved();
     // A frame that the start-up read, without reading anything now.
     static std::optional<Frame> StartupFrame(const QString &name);
     // Whether the file now in place is the very one that Saved() read whole with the current

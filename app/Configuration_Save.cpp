@@ -278,5 +278,6 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
         QFile::remove(newPath);
         return QStringList{CannotCreateFile()} + alerts;
     }
+    Configuration_Database::RememberWritten(contents);
     return alerts;
 }
