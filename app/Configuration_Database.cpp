@@ -2,6 +2,7 @@
 
 #include "app/Brastonwick_Application.h"
 #include "platform/Database.h"
+#include "platform/MessageText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,9 +78,9 @@ bool Configuration_Database::FolderIsLink() { return QFileInfo(FolderPath()).isS
 
 QString Configuration_Database::LinkedFolderAlert()
 {
-    return QStringLiteral("'^1' is a symbolic link, which Brastonwick does not follow.  Restore functionality "
-                          "is not available.")
-        .replace(QStringLiteral("^1"), FolderPath());
+    return MessageText::Fill(QStringLiteral("'^1' is a symbolic link, which Brastonwick does not follow.  "
+                                            "Restore functionality is not available."),
+                             {FolderPath()});
 }
 
 std::unique_ptr<Database> Configuration_Database::OpenForReading(ReadStatus *status)

@@ -7,6 +7,7 @@
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/MessageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,9 +133,9 @@ QString Configuration_Save::CannotCreateFolder()
 
 QString Configuration_Save::MovedAside(const QString &path)
 {
-    return QStringLiteral("'Brastonwick.db' could not be opened, so it was kept as '^1'.  The current "
-                          "configuration was saved in a new 'Brastonwick.db'.")
-        .replace(QStringLiteral("^1"), path);
+    return MessageText::Fill(QStringLiteral("'Brastonwick.db' could not be opened, so it was kept as '^1'.  "
+                                            "The current configuration was saved in a new 'Brastonwick.db'."),
+                             {path});
 }
 
 int Configuration_Save::StatementCount() { return lastStatementCount; }

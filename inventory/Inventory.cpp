@@ -11,13 +11,13 @@
 #include "platform/Choosers.h"
 #include "platform/ListBox.h"
 #include "platform/Sheet_Presenter.h"
+#include "platform/MessageText.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPainter>
 #include <QStandardPaths>
 
@@ -81,15 +81,13 @@ void Inventory::SetUpColumns()
 {
     ListBox *list = My_List;
     list->SetColumnCount(VM_Row::ColumnCount);
-    QHeaderView *header = list->header();
     const int markWidth = list->HeaderHeight();
-    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), markWidth));
-    header->setSectionResizeMode(VM_Row::MarkColumn, QHeaderView::Fixed);
-    list->setColumnWidth(VM_Row::MarkColumn, markWidth);
+    list->SetColumnResizable(VM_Row::MarkColumn, false);
+    list->SetColumnWidth(VM_Row::MarkColumn, markWidth);
     // Columns 1 to 3 share the rest; the last one takes what is left over.
-    const int share = qMax(0, (list->contentsRect().width() - markWidth) / 3);
-    list->setColumnWidth(VM_Row::VirtualMachineColumn, share);
-    list->setColumnWidth(VM_Row::PathColumn, share);
+    const int share = qMax(0, (list->ColumnsWidth() - markWidth) / 3);
+    list->SetColumnWidth(VM_Row::VirtualMachineColumn, share);
+    list->SetColumnWidth(VM_Row::PathColumn, share);
 
     const QStringList headings = VM_Row::Headings();
     for (int column = 0; column < VM_Row::ColumnCount; ++column)
@@ -250,7 +248,7 @@ void Inventory::AddVM(const QString &item, bool verbose)
 
     if (!VM_Item::IsVirtualMachineName(name)) {
         if (verbose)
-            app->MessageBox(QStringLiteral("'^1' is not a Virtual Machine.").replace(QStringLiteral("^1"), name));
+            app->MessageBox(MessageText::Fill(QStringLiteral("'^1' is not a Virtual Machine."), {name}));
         return;
     }
     if (verbose)
@@ -258,9 +256,8 @@ void Inventory::AddVM(const QString &item, bool verbose)
 
     if (IsListed(fullPath)) {
         if (verbose)
-            app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
-                                .replace(QStringLiteral("^1"),
-                                         list->Cell(ListedRow(fullPath), VM_Row::VirtualMachineColumn)));
+            app->MessageBox(MessageText::Fill(QStringLiteral("'^1' has already been added to Brastonwick."),
+                                              {list->Cell(ListedRow(fullPath), VM_Row::VirtualMachineColumn)}));
         return;
     }
 
@@ -353,8 +350,8 @@ void Inventory::ReportCount(int added)
     else if (added == 1)
         App()->MessageBox(QStringLiteral("1 new Virtual Machine was added."));
     else
-        App()->MessageBox(QStringLiteral("^1 new Virtual Machines were added.")
-                              .replace(QStringLiteral("^1"), QString::number(added)));
+        App()->MessageBox(MessageText::Fill(QStringLiteral("^1 new Virtual Machines were added."),
+                                            {QString::number(added)}));
 }
 
 void Inventory::AfterAdding()

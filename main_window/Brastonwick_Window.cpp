@@ -289,18 +289,12 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
     if (app->vmRun_String.isEmpty()) {
         if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
             remoteHosts->setEnabled(false);
-        const bool download = app->MessageBoxQuestion(
-            QStringLiteral("vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
-                           "VIX API, which is used to control virtual machines and automate guest "
-                           "operations on virtual machines.\n\nvmRun is usually installed with VMware "
-                           "Fusion.  Would you like to download VMware Fusion?"),
-            true);
-        if (app->Quiting_Boolean)
+        if (OfferDownload(QStringLiteral(
+                "vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
+                "VIX API, which is used to control virtual machines and automate guest "
+                "operations on virtual machines.\n\nvmRun is usually installed with VMware "
+                "Fusion.  Would you like to download VMware Fusion?")))
             return;
-        if (download) {
-            AcceptDownloadOffer();
-            return;
-        }
     } else {
         vDiskManager_String.clear();
         for (const QString &candidate : vDiskManagerCandidates) {
@@ -310,18 +304,12 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
             }
         }
         if (vDiskManager_String.isEmpty()) {
-            const bool download = app->MessageBoxQuestion(
-                QStringLiteral("VMware-vDiskManager was not found.  It is needed by commands in the VMware "
-                               "Virtual Disk Development Kit, which are used to create, manage and modify "
-                               "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
-                               "Fusion.  Would you like to download VMware Fusion?"),
-                true);
-            if (app->Quiting_Boolean)
+            if (OfferDownload(QStringLiteral(
+                    "VMware-vDiskManager was not found.  It is needed by commands in the VMware "
+                    "Virtual Disk Development Kit, which are used to create, manage and modify "
+                    "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
+                    "Fusion.  Would you like to download VMware Fusion?")))
                 return;
-            if (download) {
-                AcceptDownloadOffer();
-                return;
-            }
         }
         // The empty text stays empty (the shell-safe quote would make it "").
         if (!vDiskManager_String.isEmpty())
@@ -344,6 +332,17 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
     Event_EnableMenuItems();
 
     CheckForUpdate();
+}
+
+bool Brastonwick_Window::OfferDownload(const QString &question)
+{
+    const bool download = App()->MessageBoxQuestion(question, true);
+    if (App()->Quiting_Boolean)
+        return true;
+    if (!download)
+        return false;
+    AcceptDownloadOffer();
+    return true;
 }
 
 void Brastonwick_Window::AcceptDownloadOffer()

@@ -203,6 +203,9 @@ private:
     void _CreateControls0();
     void CreateParts();
     void AddMenuHandlers();
+    // Asks whether to download VMware Fusion for a missing tool and, when the user agrees, takes
+    // the offer up; true when the opening ends here (the offer taken, or a quit meanwhile).
+    bool OfferDownload(const QString &question);
     // Opens VMware Fusion's download page, asks for a rerun and closes the window.
     void AcceptDownloadOffer();
     SplitterArrangement CurrentArrangement() const;

@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 #include <QApplication>
@@ -259,6 +261,22 @@ void ListBox::SetColumnsResizable(bool resizable)
     header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     header()->setStretchLastSection(true);
 }
+
+void ListBox::SetColumnWidth(int column, int width)
+{
+    if (width < header()->minimumSectionSize())
+        header()->setMinimumSectionSize(std::max(0, width));
+    setColumnWidth(column, width);
+}
+
+int ListBox::ColumnWidth(int column) const { return columnWidth(column); }
+
+void ListBox::SetColumnResizable(int column, bool resizable)
+{
+    header()->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+int ListBox::ColumnsWidth() const { return contentsRect().width(); }
 
 void ListBox::SetHeadingsSort(bool sorts)
 {

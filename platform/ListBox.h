@@ -44,6 +44,12 @@ public:
     QString Heading(int column) const;
     void SetHasHeading(bool shown);
     void SetColumnsResizable(bool resizable);
+    // One column's width in pixels (also below the list's usual smallest width), whether the
+    // user may resize it, and the width the columns share (the list's inside, without frame).
+    void SetColumnWidth(int column, int width);
+    int ColumnWidth(int column) const;
+    void SetColumnResizable(int column, bool resizable);
+    int ColumnsWidth() const;
     void SetHeadingsSort(bool sorts);            // false: a heading click only raises HeadingClicked
     int HeaderHeight() const;                    // 0 while the heading row is hidden
     int RowHeight() const;                       // the height of one row

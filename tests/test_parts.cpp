@@ -14,6 +14,8 @@
 #include "platform/Sheet_Presenter.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 
 namespace {
@@ -171,6 +173,71 @@ private slots:
         QVERIFY(!result->isVisible());
         Alerts::TakeRecords();
         delete result;
+    }
+
+    // The duplicate test keeps up with rows that others add or remove, and a folder scan adds
+    // each machine once.
+    void inventoryKnowsTheListedPaths()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char *name : {"a.vmx", "b.vmx", "sub/c.vmx"}) {
+            QDir().mkpath(QFileInfo(dir.path() + "/" + name).absolutePath());
+            QFile file(dir.path() + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("displayName = \"" + QFileInfo(name).baseName().toUtf8() + "\"\n");
+        }
+        ListBox list;
+        list.SetMultipleSelection(true);
+        list.SetColumnCount(VM_Row::ColumnCount);
+        QString folder;
+        QAction add("Add"), edit("Edit");
+        Inventory inventory({&list, &folder, &add, &edit, nullptr});
+
+        // A row someone else wrote counts; so does the same path of a remote host, not.
+        VM_Row other;
+        other.DisplayName = "listed by another";
+        other.Path = QDir::toNativeSeparators(dir.path() + "/a.vmx");
+        other.Append(list);
+        VM_Row remote = other;
+        remote.Path = QDir::toNativeSeparators(dir.path() + "/b.vmx");
+        remote.Host = "esx";
+        remote.Append(list);
+        inventory.AddVMs(dir.path(), true);
+        QCOMPARE(list.ListCount(), 4);
+        inventory.AddVM(dir.path() + "/a.vmx", true);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"'listed by another' has already been added to Brastonwick."});
+        inventory.AddVMs(dir.path(), true);
+        QCOMPARE(list.ListCount(), 4);
+
+        // Removed, a machine can come back; a sort moves rows but the message still names the row.
+        list.RemoveRow(0);
+        inventory.AddVM(dir.path() + "/a.vmx", false);
+        QCOMPARE(list.ListCount(), 4);
+        list.SortByColumn(VM_Row::VirtualMachineColumn, Qt::DescendingOrder);
+        inventory.AddVM(dir.path() + "/sub/c.vmx", true);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"'c' has already been added to Brastonwick."});
+        list.DeleteAllRows();
+        inventory.AddVMs(dir.path(), true);
+        QCOMPARE(list.ListCount(), 3);
+        Alerts::TakeRecords();
+    }
+
+    // Column widths through the list's own calls, a fixed column included.
+    void listColumnWidths()
+    {
+        ListBox list;
+        list.SetColumnCount(3);
+        list.SetColumnsResizable(true);
+        list.resize(400, 200);
+        list.SetColumnResizable(0, false);
+        list.SetColumnWidth(0, 3);
+        list.SetColumnWidth(1, 120);
+        QCOMPARE(list.ColumnWidth(0), 3);
+        QCOMPARE(list.ColumnWidth(1), 120);
+        QCOMPARE(list.header()->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(list.header()->sectionResizeMode(1), QHeaderView::Interactive);
+        QVERIFY(list.ColumnsWidth() > 0 && list.ColumnsWidth() <= 400);
     }
 
     // The catalogue shows the selected row's help in the text area it was given.
