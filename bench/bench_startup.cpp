@@ -111,11 +111,41 @@ int main(int argc, char **argv)
     const double empty = Best(self, 5, 0, 0);
     SaveLists(1000, 10000);
     const double large = Best(self, 5, 1000, 10000);
+
+    // The floor under the difference: the sqlcipher command-line tool reading the same store
+    // whole (every text of every table), against the same tool only opening it.
+    const auto cli = [](const QByteArray &query) {
+        const QByteArray script = "PRAGMA key = '" + Configuration_Database::Key().replace("'", "''") +
+                                  "';\nPRAGMA cipher_page_size = 1024;\nPRAGMA kdf_iter = 64000;\n" + query + "\n";
+        double best = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            QProcess tool;
+            QElapsedTimer clock;
+            clock.start();
+            tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), Configuration_Database::FilePath()});
+            if (!tool.waitForStarted(10000))
+                return -1.0;
+            tool.write(script);
+            tool.closeWriteChannel();
+            if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+                return -1.0;
+            best = std::min(best, Milliseconds(clock));
+        }
+        return best;
+    };
+    const double open = cli("Select count(*) From sqlite_master;");
+    const double whole = cli("Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
+                             "length(Name) + length(DisplayPath) + length(DisplayName) + length(EncryptionPassword) "
+                             "+ length(GuestLogin)) From VM; Select sum(length(Built) + length(Executed) + "
+                             "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host) + "
+                             "length(Result) + Row) From Log;");
     delete Brastonwick_Window::Existing();
     std::printf("store: %.1f MB with 1,000 machines and 10,000 log entries (2 KB results)\n",
                 QFileInfo(Configuration_Database::FilePath()).size() / 1e6);
     std::printf("%-40s %9.1f ms\n", "program start until shown, empty store", empty);
     std::printf("%-40s %9.1f ms\n", "program start until shown, large store", large);
     std::printf("%-40s %9.2fx (target 1.5x)\n", "ratio", large / empty);
+    std::printf("%-40s %9.1f ms (sqlcipher reading it whole %.1f ms, only opening it %.1f ms)\n",
+                "the large store's own reading, at least", whole - open, whole, open);
     return 0;
 }
