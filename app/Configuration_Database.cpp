@@ -2,13 +2,53 @@
 
 #include "app/Brastonwick_Application.h"
 #include "platform/Database.h"
+#include "platform/MessageText.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 // The built-in key, stored as the hexadecimal digits of its Base64 text.
 constexpr char StoredKey[] = "544646725a55706c54464531554842534e3230336555733153556c444e6e5249";
+
+// What tells one file from another: a save puts a new file in place, so its identity changes.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    qint64 Modified = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, info.st_size,
+                        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+struct Snapshot {
+    Configuration_Database::ReadStatus Status = Configuration_Database::ReadStatus::NothingToRead;
+    Configuration_Database::Contents Contents;
+    std::optional<FileIdentity> Identity;
+    QByteArray Key;
+    bool Taken = false;
+};
+Snapshot snapshot;
+const Configuration_Database::Contents nothing;
+} // namespace
+
+std::optional<Configuration_Database::Frame> Configuration_Database::Contents::Window(const QString &name) const
+{
+    for (const Frame &frame : Windows)
+        if (frame.Name == name)
+            return frame;
+    return std::nullopt;
 }
 
 QByteArray Configuration_Database::BuiltInKey()
@@ -34,6 +74,15 @@ QString Configuration_Database::FolderPath() { return Brastonwick_Application::D
 
 QString Configuration_Database::FilePath() { return Brastonwick_Application::DatabasePath(); }
 
+bool Configuration_Database::FolderIsLink() { return QFileInfo(FolderPath()).isSymLink(); }
+
+QString Configuration_Database::LinkedFolderAlert()
+{
+    return MessageText::Fill(QStringLiteral("'^1' is a symbolic link, which Brastonwick does not follow.  "
+                                            "Restore functionality is not available."),
+                             {FolderPath()});
+}
+
 std::unique_ptr<Database> Configuration_Database::OpenForReading(ReadStatus *status)
 {
     const auto result = [status](ReadStatus value) {
@@ -48,6 +97,10 @@ std::unique_ptr<Database> Configuration_Database::OpenForReading(ReadStatus *sta
     const QString applicationData = ApplicationDataPath();
     if (applicationData.isEmpty() || !QFileInfo(applicationData).isDir())
         return nullptr;
+    if (FolderIsLink()) {
+        result(ReadStatus::LinkRefused);
+        return nullptr;
+    }
     if (!QFileInfo(FolderPath()).isDir())
         return nullptr;
     if (!QFileInfo::exists(FilePath()))
@@ -61,3 +114,115 @@ std::unique_ptr<Database> Configuration_Database::OpenForReading(ReadStatus *sta
     result(ReadStatus::Opened);
     return database;
 }
+
+namespace {
+// Runs a reader's query; true when it ran, or when only its table is missing (skipped).
+bool Checked(Database &db, const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow)
+{
+    return db.Select(sql, eachRow) || db.LastFailureIsMissingTable();
+}
+
+bool ReadTables(Database &db, Configuration_Database::Contents *c)
+{
+    using Frame = Configuration_Database::Frame;
+    return Checked(db, QStringLiteral("Select * From Host"),
+                   [c](const DatabaseRow &r) { c->Hosts.append({r.Text("Host"), r.Text("Connection")}); }) &&
+           Checked(db, QStringLiteral("Select * From VM Order By Row"),
+                   [c](const DatabaseRow &r) {
+                       c->VMs.append({r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
+                                      r.Text("DisplayName"), r.Text("EncryptionPassword"), r.Text("GuestLogin")});
+                   }) &&
+           Checked(db, QStringLiteral("Select * From Log Order By Row"),
+                   [c](const DatabaseRow &r) {
+                       c->Log.append({r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"),
+                                      r.Text("VM"), r.Text("Path"), r.Text("Host"), r.Text("Result")});
+                   }) &&
+           Checked(db, QStringLiteral("Select * From Window"), [c](const DatabaseRow &r) {
+               c->Windows.append(Frame{r.Text("Name"), int(r.Integer("Left")), int(r.Integer("Top")),
+                                       int(r.Integer("Width")), int(r.Integer("Height"))});
+           });
+}
+} // namespace
+
+bool Configuration_Database::ReadAll(const QString &path, const QByteArray &key, Contents *contents)
+{
+    *contents = Contents();
+    Database db;
+    if (!db.Open(path, Database::Mode::ReadOnly, key))
+        return false;
+    const bool read = ReadTables(db, contents);
+    db.Close();
+    if (!read)
+        *contents = Contents();
+    return read;
+}
+
+const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus *status)
+{
+    const auto answer = [status](ReadStatus value) -> const Contents & {
+        if (status)
+            *status = value;
+        return value == ReadStatus::Opened ? snapshot.Contents : nothing;
+    };
+
+    const QByteArray key = Key();
+    const std::optional<FileIdentity> identity = IdentityOf(FilePath());
+    if (snapshot.Taken && snapshot.Key == key && snapshot.Identity == identity &&
+        !(App() && App()->Shift_Boolean) && !FolderIsLink())
+        return answer(snapshot.Status);
+
+    ReadStatus opened = ReadStatus::NothingToRead;
+    std::unique_ptr<Database> db = OpenForReading(&opened);
+    snapshot = Snapshot();
+    if (db) {
+        opened = ReadTables(*db, &snapshot.Contents) ? ReadStatus::Opened : ReadStatus::CannotOpen;
+        db->Close();
+        if (opened != ReadStatus::Opened)
+            snapshot.Contents = Contents();
+    }
+    // A Shift start reads nothing now, but a later reading may.
+    if (!(App() && App()->Shift_Boolean)) {
+        snapshot.Taken = true;
+        snapshot.Status = opened;
+        snapshot.Identity = identity;
+        snapshot.Key = key;
+    }
+    return answer(opened);
+}
+
+namespace {
+bool SnapshotOfCurrentFile(Configuration_Database::ReadStatus status)
+{
+    const std::optional<FileIdentity> identity = IdentityOf(Configuration_Database::FilePath());
+    return identity && snapshot.Taken && snapshot.Status == status && snapshot.Identity == identity &&
+           snapshot.Key == Configuration_Database::Key();
+}
+} // namespace
+
+bool Configuration_Database::SavedIsCurrentFile() { return SnapshotOfCurrentFile(ReadStatus::Opened); }
+
+bool Configuration_Database::SavedFoundCurrentFileUnreadable()
+{
+    return SnapshotOfCurrentFile(ReadStatus::CannotOpen);
+}
+
+std::optional<Configuration_Database::Frame> Configuration_Database::StartupFrame(const QString &name)
+{
+    if (!snapshot.Taken || snapshot.Status != ReadStatus::Opened)
+        return std::nullopt;
+    return snapshot.Contents.Window(name);
+}
+
+void Configuration_Database::RememberWritten(const Contents &contents)
+{
+    snapshot = Snapshot();
+    snapshot.Identity = IdentityOf(FilePath());
+    if (!snapshot.Identity)
+        return;
+    snapshot.Taken = true;
+    snapshot.Status = ReadStatus::Opened;
+    snapshot.Contents = contents;
+    snapshot.Key = Key();
+}
+
+void Configuration_Database::ForgetSaved() { snapshot = Snapshot(); }

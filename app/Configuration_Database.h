@@ -1,30 +1,82 @@
 #pragma once
 
+#include "inventory/VM_Row.h"
+#include "log/Log_Entry.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Database;
 
-// The configuration database's key and the reading conventions that every reader follows.
+// The configuration database: its key, its place, the reading conventions that every reader
+// follows, and what it holds as records (what the save writes and the start-up reads).
 class Configuration_Database
 {
 public:
-    enum class ReadStatus { Opened, NothingToRead, CannotOpen };
+    enum class ReadStatus {
+        Opened,
+        NothingToRead,      // a Shift start, or no data folder, product folder or file
+        CannotOpen,         // another key, or a damaged file: a read failed
+        LinkRefused         // the product folder is a symbolic link, never followed
+    };
+
+    // A window's saved frame; all four -1 in full-screen mode.
+    struct Frame {
+        QString Name;
+        int Left = -1, Top = -1, Width = -1, Height = -1;
+    };
+
+    // Everything the file holds, table by table, rows in their saved order.
+    struct Contents {
+        QList<QPair<QString, QString>> Hosts;   // host, connection text
+        QList<VM_Row::Record> VMs;
+        QList<Log_Entry::Record> Log;
+        QList<Frame> Windows;
+        std::optional<Frame> Window(const QString &name) const;     // the first of that name
+    };
 
     // The key: the environment variable BRASTONWICK_DB_KEY when it is set and not empty,
     // otherwise the built-in key.
     static QByteArray Key();
     static QByteArray BuiltInKey();
 
+    // What the start-up readers restore: the file read once, over one connection (one key
+    // derivation), every table in one statement; empty unless the status is Opened. Read again
+    // only when the file or the key changed since. A failed read of any table (other than a
+    // table the file does not have) makes the whole file "cannot be opened": nothing of it is
+    // restored, as with a wrong key.
+    static const Contents &Saved(ReadStatus *status = nullptr);
+    // What the save just wrote into the file now in place: a later reading takes it from here
+    // and a later save replaces that file without reading it first.
+    static void RememberWritten(const Contents &contents);
+    // Forgets what was read or written, as a new run starts with nothing in memory.
+    static void ForgetSaved();
+    // A frame that the start-up read, without reading anything now.
+    static std::optional<Frame> StartupFrame(const QString &name);
+    // Whether the file now in place is the very one that Saved() read whole with the current
+    // key, so that the save may replace it without reading it first.
+    static bool SavedIsCurrentFile();
+    // Whether the file now in place is the very one that Saved() found it cannot read.
+    static bool SavedFoundCurrentFileUnreadable();
+    // Reads a file whole, every read checked; false when it cannot be opened or a read fails.
+    static bool ReadAll(const QString &path, const QByteArray &key, Contents *contents);
+
     // Opens the saved file for reading: nothing after a Shift start, nothing when the data
     // folder, the product folder or the file is missing (NothingToRead), CannotOpen when the file
     // is there but cannot be opened with the key. On Opened the connection is returned open.
-    // Never creates a folder or a file.
+    // Never creates a folder or a file, and never goes through a linked product folder.
     static std::unique_ptr<Database> OpenForReading(ReadStatus *status = nullptr);
 
     // The user's application data folder, the product folder inside it and the file.
     static QString ApplicationDataPath();
     static QString FolderPath();
     static QString FilePath();
+    // Whether the product folder is a symbolic link (refused: never followed), and the alert
+    // that says so.
+    static bool FolderIsLink();
+    static QString LinkedFolderAlert();
 };

@@ -1,22 +1,20 @@
 #include "app/Configuration_Save.h"
 
 #include "app/Brastonwick_Application.h"
-#include "app/Configuration_Database.h"
-#include "inventory/VM_Row.h"
+#include "inventory/Inventory.h"
+#include "log/Log_Viewer.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "platform/Clock.h"
 #include "platform/Database.h"
-#include "platform/ListBox.h"
+#include "platform/MessageText.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
 
-#include <optional>
-#include <vector>
-
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,28 +22,12 @@
 
 namespace {
 
-int failingStatement = 0;
 int lastStatementCount = 0;
 
-const QString CannotCreateFile = QStringLiteral(
-    "Unable to create 'Brastonwick.db'.  Restore functionality will not be available.");
-const QString CannotCreateFolder =
-    QStringLiteral("Unable to create 'Brastonwick' in the application data folder.  Restore "
-                   "functionality will not be available.");
-
-const QChar RecordSeparator = Separators::Record;
-const QChar UnitSeparator = Separators::Unit;
-const QString LineEnding = QStringLiteral("\n");
-
-struct Frame {
-    QString Name;
-    int Left = -1, Top = -1, Width = -1, Height = -1;
-};
-
 // A window's frame as it reports it; all four -1 in full-screen mode.
-Frame FrameOf(const QString &name, const QWidget *window)
+Configuration_Database::Frame FrameOf(const QString &name, const QWidget *window)
 {
-    Frame frame;
+    Configuration_Database::Frame frame;
     frame.Name = name;
     if (window->isFullScreen())
         return frame;
@@ -57,28 +39,67 @@ Frame FrameOf(const QString &name, const QWidget *window)
     return frame;
 }
 
-bool StartsWithDecimalDigit(const QString &text)
+bool IsRealFolder(const QString &path)
 {
-    return !text.isEmpty() && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
 }
 
-// Makes the product folder, owner-only, when it is missing. False only when the application
-// data folder itself is not available.
-bool MakeFolder()
+// A failure names the folder only when the folder is missing or is not a folder; with the
+// folder in place, it was the file that could not be written.
+QString FailureAlert()
+{
+    return IsRealFolder(Configuration_Database::FolderPath()) ? Configuration_Save::CannotCreateFile()
+                                                               : Configuration_Save::CannotCreateFolder();
+}
+
+// Makes the product folder, owner-only, when it is missing, and tightens an existing one to
+// owner-only. Answers the alert that stops the save, if any: no application data folder, or a
+// product folder that is a symbolic link (never followed).
+QString PrepareFolder()
 {
     const QString applicationData = Configuration_Database::ApplicationDataPath();
     if (applicationData.isEmpty())
-        return false;
+        return Configuration_Save::CannotCreateFolder();
     if (!QFileInfo(applicationData).isDir() && !QDir().mkpath(applicationData))
-        return false;
-    const QString folder = Configuration_Database::FolderPath();
-    if (!QFileInfo::exists(folder)) {
-        const QByteArray path = QFile::encodeName(folder);
+        return Configuration_Save::CannotCreateFolder();
+    if (Configuration_Database::FolderIsLink())
+        return Configuration_Database::LinkedFolderAlert();
+    const QByteArray path = QFile::encodeName(Configuration_Database::FolderPath());
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) {
         if (::mkdir(path.constData(), 0700) == 0)
             ::chmod(path.constData(), 0700);
+    } else if (S_ISDIR(info.st_mode) && (info.st_mode & 0777) != 0700) {
+        ::chmod(path.constData(), 0700);
     }
     // A folder still missing makes the opening fail, which has its own alert.
-    return true;
+    return {};
+}
+
+// Moves an unreadable file aside as "<file>.unreadable-<date-time>", never over an earlier
+// one. Answers the new path, or "" when it could not be moved.
+QString MoveAside(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".unreadable-") + Clock::FileNameText(Clock::Now());
+    const QByteArray source = QFile::encodeName(path);
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const QString target = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        const QByteArray name = QFile::encodeName(target);
+        // A hard link never replaces an existing entry; the old name then goes.
+        if (::link(source.constData(), name.constData()) == 0) {
+            ::unlink(source.constData());
+            return target;
+        }
+        if (errno == EEXIST)
+            continue;
+        // A file system without hard links: a rename, after making sure the name is free.
+        struct stat info {};
+        if (::lstat(name.constData(), &info) == 0)
+            continue;
+        return ::rename(source.constData(), name.constData()) == 0 ? target : QString();
+    }
+    return {};
 }
 
 // Moves the new file over the old one in one step and makes the rename durable.
@@ -99,175 +120,165 @@ bool ReplaceFile(const QString &from, const QString &to)
 
 } // namespace
 
-void Configuration_Save::SetFailingStatement(int number) { failingStatement = number; }
+QString Configuration_Save::CannotCreateFile()
+{
+    return QStringLiteral("Unable to create 'Brastonwick.db'.  Restore functionality will not be available.");
+}
+
+QString Configuration_Save::CannotCreateFolder()
+{
+    return QStringLiteral("Unable to create 'Brastonwick' in the application data folder.  Restore "
+                          "functionality will not be available.");
+}
+
+QString Configuration_Save::MovedAside(const QString &path)
+{
+    return MessageText::Fill(QStringLiteral("'Brastonwick.db' could not be opened, so it was kept as '^1'.  "
+                                            "The current configuration was saved in a new 'Brastonwick.db'."),
+                             {path});
+}
 
 int Configuration_Save::StatementCount() { return lastStatementCount; }
 
 void Configuration_Save::Save()
 {
+    QStringList alerts;
     try {
-        // The result window reads its saved frame when it is made: before this save opens its
-        // own connection, so that the reader never meets the writer's transaction.
-        std::optional<Frame> resultFrame;
-        if (Result_Window *result = Result_Window::Instance())
-            resultFrame = FrameOf(QStringLiteral("Result"), result);
-        Brastonwick_Window *window = Brastonwick_Window::Existing();
-
-        if (!MakeFolder()) {
-            App()->MessageBox(CannotCreateFolder, true);
-            return;
-        }
-
-        // A file that is there but cannot be opened with the key (another key, or damaged) is
-        // left alone: it may still be someone's configuration.
-        const QString filePath = Configuration_Database::FilePath();
-        if (QFileInfo::exists(filePath) || QFileInfo(filePath).isSymLink()) {
-            Database existing;
-            if (!existing.Open(filePath, Database::Mode::ReadOnly, Configuration_Database::Key())) {
-                App()->MessageBox(CannotCreateFile, true);
-                return;
-            }
-        }
-
-        // The configuration is written whole into a new file beside the old one, which then takes
-        // the old one's place in one rename: the previous save stays intact until the new one is
-        // complete, and nothing of the old file has to be read, journalled or freed first.
-        const QString newPath = filePath + QStringLiteral(".new");
-        QFile::remove(newPath);
-        Database database;
-        if (!database.Open(newPath, Database::Mode::CreateOrOpen, Configuration_Database::Key())) {
-            QFile::remove(newPath);
-            App()->MessageBox(QFileInfo(Configuration_Database::FolderPath()).isDir() ? CannotCreateFolder
-                                                                                     : CannotCreateFile,
-                              true);
-            return;
-        }
-
-        const QString quitTime =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-
-        // Room for the whole configuration in the page cache, so that a large log is written
-        // once at the commit instead of spilling during the inserts, and the compaction's copy
-        // kept in memory rather than in a temporary file. Tuning only: a refusal changes nothing.
-        database.Execute(QStringLiteral("PRAGMA cache_size = -65536"));
-        database.Execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
-
-        int number = 0;
-        bool failed = false;
-        const auto run = [&](const QString &sql, const QVariantList &values = {}) {
-            if (failed)
-                return false;
-            ++number;
-            const bool ok = number == failingStatement
-                                ? database.Execute(QStringLiteral("Insert Into Missing_Table Values (1)"))
-                                : database.Execute(sql, values);
-            if (!ok)
-                failed = true;
-            return ok;
-        };
-
-        run(QStringLiteral("Begin"));
-        run(QStringLiteral("Drop Table If Exists Host"));
-        run(QStringLiteral("Drop Table If Exists VM"));
-        run(QStringLiteral("Drop Table If Exists Log"));
-        run(QStringLiteral("Drop Table If Exists Window"));
-        run(QStringLiteral("Create Table Host (Host Text, Connection Text)"));
-        run(QStringLiteral("Create Table VM (Host Text, Path Text, Name Text, DisplayPath Text, "
-                           "DisplayName Text, EncryptionPassword Text, GuestLogin Text, Row Integer)"));
-        run(QStringLiteral("Create Table Log (Built Text, Executed Text, Completed Text, Command Text, "
-                           "VM Text, Path Text, Host Text, Result Text, Row Integer)"));
-        run(QStringLiteral("Create Table Window (Name Text, Left Integer, Top Integer, Width Integer, "
-                           "Height Integer)"));
-
-        // Every host, whether or not vmrun was found in this run: the remote machines of the
-        // list need them in a later run.
+        Configuration_Database::Contents contents;
         const HostDictionary &hosts = App()->Host_Dictionary;
-        const QString insertHost = QStringLiteral("Insert Into Host (Host, Connection) Values (?, ?)");
         for (const QString &host : hosts.Keys())
-            run(insertHost, {host, hosts.Value(host)});
+            contents.Hosts.append({host, hosts.Value(host)});
 
-        if (window && window->VM_Listbox) {
-            const ListBox *list = window->VM_Listbox;
-            const QString insertVM = QStringLiteral(
-                "Insert Into VM (Host, Path, Name, DisplayPath, DisplayName, EncryptionPassword, "
-                "GuestLogin, Row) Values (?, ?, ?, ?, ?, ?, ?, ?)");
-            const int count = list->ListCount();
-            for (int i = 0; i < count && !failed; ++i) {
-                const VM_Row::Record vm = VM_Row::Read(*list, i).ToRecord();
-                run(insertVM, {vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName,
-                               vm.EncryptionPassword, vm.GuestLogin, i});
-            }
+        const QString quitTime = Clock::NowText();
+        if (Brastonwick_Window *window = Brastonwick_Window::Existing()) {
+            if (window->My_Inventory)
+                contents.VMs = window->My_Inventory->Records();
+            if (window->My_LogViewer)
+                contents.Log = window->My_LogViewer->Records(quitTime);
+            contents.Windows.append(FrameOf(QStringLiteral("Brastonwick"), window));
         }
+        // A result window that was never made this run keeps the frame it had saved.
+        if (const Result_Window *result = Result_Window::Existing())
+            contents.Windows.append(FrameOf(QStringLiteral("Result"), result));
+        else if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
+            contents.Windows.append(*saved);
 
-        if (window && window->Log_Listbox) {
-            const ListBox *list = window->Log_Listbox;
-            const QString insertLog = QStringLiteral(
-                "Insert Into Log (Built, Executed, Completed, Command, VM, Path, Host, Result, Row) "
-                "Values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            const int count = list->ListCount();
-            for (int i = 0; i < count && !failed; ++i) {
-                const QString built = list->Cell(i, 0);
-                const QString executed = list->Cell(i, 1);
-                const QString completed = list->Cell(i, 2);
-                QString savedExecuted, savedCompleted, savedResult;
-                if (executed == QStringLiteral("...")) {
-                    // Queued: comes back as never executed.
-                } else if (completed.isEmpty() || StartsWithDecimalDigit(completed)) {
-                    savedExecuted = executed;
-                    savedCompleted = completed;
-                    savedResult = list->RowTag(i).toString();
-                } else {
-                    // Executing: its process was closed by the quit.
-                    savedExecuted = executed;
-                    savedCompleted = quitTime;
-                    savedResult = list->RowTag(i).toString() + LineEnding + LineEnding +
-                                  QStringLiteral("Error: Canceled while Quitting");
-                }
-                const auto joined = [list, i](int column) {
-                    return list->Cell(i, column) + UnitSeparator + list->CellHelpTag(i, column);
-                };
-                run(insertLog, {built, savedExecuted, savedCompleted,
-                                list->Cell(i, 3) + RecordSeparator + list->CellTag(i, 3).toString(),
-                                joined(4), joined(5), joined(6), savedResult, i});
-            }
-        }
-
-        const QString insertWindow =
-            QStringLiteral("Insert Into Window (Name, Left, Top, Width, Height) Values (?, ?, ?, ?, ?)");
-        std::vector<Frame> frames;
-        if (window)
-            frames.push_back(FrameOf(QStringLiteral("Brastonwick"), window));
-        if (resultFrame)
-            frames.push_back(*resultFrame);
-        for (const Frame &frame : frames)
-            run(insertWindow, {frame.Name, frame.Left, frame.Top, frame.Width, frame.Height});
-
-        run(QStringLiteral("Commit"));
-        lastStatementCount = number;
-
-        if (failed) {
-            database.Rollback();
-            database.Close();
-            QFile::remove(newPath);
-            App()->MessageBox(CannotCreateFolder, true);
-            return;
-        }
-
-        // Compacting and statistics are housekeeping. A file written in one go has no free pages,
-        // so compacting it would only copy it twice over.
-        qint64 freePages = 0;
-        database.Select(QStringLiteral("PRAGMA freelist_count"),
-                        [&](const DatabaseRow &row) { freePages = row.Integer("freelist_count"); });
-        if (freePages > 0)
-            database.Execute(QStringLiteral("Vacuum"));
-        database.Execute(QStringLiteral("Analyze"));
-        database.Close();
-
-        if (!ReplaceFile(newPath, filePath)) {
-            QFile::remove(newPath);
-            App()->MessageBox(CannotCreateFile, true);
-        }
+        alerts = Write(contents);
     } catch (...) {
-        App()->MessageBox(CannotCreateFolder, true);
+        alerts = QStringList{FailureAlert()};
     }
+    for (const QString &alert : std::as_const(alerts))
+        App()->MessageBox(alert, true);
+}
+
+QStringList Configuration_Save::Write(const Configuration_Database::Contents &contents)
+{
+    lastStatementCount = 0;
+    if (const QString stop = PrepareFolder(); !stop.isEmpty())
+        return {stop};
+
+    // A file in place that cannot be read whole with this key (another key, or damaged) may
+    // still be someone's configuration: it is moved aside rather than written over. The file
+    // the start-up read is known; any other is read whole first.
+    const QString filePath = Configuration_Database::FilePath();
+    QString movedTo;
+    if (QFileInfo(filePath).isFile() && !QFileInfo(filePath).isSymLink() &&
+        !Configuration_Database::SavedIsCurrentFile()) {
+        Configuration_Database::Contents existing;
+        if (Configuration_Database::SavedFoundCurrentFileUnreadable() ||
+            !Configuration_Database::ReadAll(filePath, Configuration_Database::Key(), &existing)) {
+            movedTo = MoveAside(filePath);
+            if (movedTo.isEmpty())
+                return {CannotCreateFile()};
+        }
+    }
+    QStringList alerts;
+    if (!movedTo.isEmpty())
+        alerts << MovedAside(movedTo);
+
+    // The configuration is written whole into a new file beside the old one, which then takes
+    // the old one's place in one rename: the previous save stays intact until the new one is
+    // complete, and nothing of the old file has to be read, journalled or freed first.
+    const QString newPath = filePath + QStringLiteral(".new");
+    QFile::remove(newPath);
+    Database database;
+    if (!database.Open(newPath, Database::Mode::CreateOrOpen, Configuration_Database::Key())) {
+        QFile::remove(newPath);
+        return QStringList{FailureAlert()} + alerts;
+    }
+
+    // Room for the whole configuration in the page cache, so that a large log is written once
+    // at the commit instead of spilling during the inserts. Tuning only: a refusal changes
+    // nothing.
+    database.Pragma("cache_size = -65536");
+    database.Pragma("temp_store = MEMORY");
+
+    bool failed = false;
+    const auto run = [&](const QString &sql, const QVariantList &values = {}) {
+        if (!failed && !database.Execute(sql, values))
+            failed = true;
+    };
+
+    run(QStringLiteral("Begin"));
+    run(QStringLiteral("Drop Table If Exists Host"));
+    run(QStringLiteral("Drop Table If Exists VM"));
+    run(QStringLiteral("Drop Table If Exists Log"));
+    run(QStringLiteral("Drop Table If Exists Window"));
+    run(QStringLiteral("Create Table Host (Host Text, Connection Text)"));
+    run(QStringLiteral("Create Table VM (Host Text, Path Text, Name Text, DisplayPath Text, "
+                       "DisplayName Text, EncryptionPassword Text, GuestLogin Text, Row Integer)"));
+    run(QStringLiteral("Create Table Log (Built Text, Executed Text, Completed Text, Command Text, "
+                       "VM Text, Path Text, Host Text, Result Text, Row Integer)"));
+    run(QStringLiteral("Create Table Window (Name Text, Left Integer, Top Integer, Width Integer, "
+                       "Height Integer)"));
+
+    // Every host, whether or not vmrun was found in this run: the remote machines of the list
+    // need them in a later run.
+    const QString insertHost = QStringLiteral("Insert Into Host (Host, Connection) Values (?, ?)");
+    for (const auto &[host, connection] : contents.Hosts)
+        run(insertHost, {host, connection});
+
+    const QString insertVM = QStringLiteral(
+        "Insert Into VM (Host, Path, Name, DisplayPath, DisplayName, EncryptionPassword, GuestLogin, Row) "
+        "Values (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < contents.VMs.size() && !failed; ++i) {
+        const VM_Row::Record &vm = contents.VMs.at(i);
+        run(insertVM, {vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName, vm.EncryptionPassword,
+                       vm.GuestLogin, i});
+    }
+
+    const QString insertLog = QStringLiteral(
+        "Insert Into Log (Built, Executed, Completed, Command, VM, Path, Host, Result, Row) "
+        "Values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < contents.Log.size() && !failed; ++i) {
+        const Log_Entry::Record &log = contents.Log.at(i);
+        run(insertLog, {log.Built, log.Executed, log.Completed, log.Command, log.VM, log.Path, log.Host,
+                        log.Result, i});
+    }
+
+    const QString insertWindow =
+        QStringLiteral("Insert Into Window (Name, Left, Top, Width, Height) Values (?, ?, ?, ?, ?)");
+    for (const Configuration_Database::Frame &frame : contents.Windows)
+        run(insertWindow, {frame.Name, frame.Left, frame.Top, frame.Width, frame.Height});
+
+    run(QStringLiteral("Commit"));
+    lastStatementCount = database.StatementCount();
+
+    if (failed) {
+        database.Rollback();
+        database.Close();
+        QFile::remove(newPath);
+        return QStringList{FailureAlert()} + alerts;
+    }
+
+    // Statistics are housekeeping; a file written in one go has no free pages to compact.
+    database.Execute(QStringLiteral("Analyze"));
+    database.Close();
+
+    if (!ReplaceFile(newPath, filePath)) {
+        QFile::remove(newPath);
+        return QStringList{CannotCreateFile()} + alerts;
+    }
+    Configuration_Database::RememberWritten(contents);
+    return alerts;
 }

@@ -1,18 +1,30 @@
 #pragma once
 
-// Writes the configuration database at quit: what the lists and windows hold at that moment.
-// All four tables are written in one transaction into a new file, which then replaces the old
-// one in a single rename; the first statement that fails rolls it back and the new file is
-// dropped, so the old file keeps the previous save whole.
+#include "app/Configuration_Database.h"
+
+#include <QStringList>
+
+// Writes the configuration database at quit from the records the parts hand over. All four
+// tables are written in one transaction into a new file, which then replaces the old one in a
+// single rename; the first statement that fails rolls it back and the new file is dropped, so
+// the old file keeps the previous save whole. A file in place that cannot be opened (another
+// key, or damaged) is never written over: it is moved aside first, under a name of its own.
 class Configuration_Save
 {
 public:
-    // Reports its own failures in caution alerts; never raises.
+    // Gathers the records of the open main window's parts and the window frames, writes them,
+    // and reports what went wrong in caution alerts; never raises.
     static void Save();
 
-    // Test seam: the save's statement with this number (1 is "Begin"; 0: none) is replaced by
-    // one the engine refuses, as if it had failed there.
-    static void SetFailingStatement(int number);
+    // Writes the given contents; answers the alerts to show (none when all went well). Needs
+    // no window.
+    static QStringList Write(const Configuration_Database::Contents &contents);
+
     // How many statements the last save executed, up to and including "Commit".
     static int StatementCount();
+
+    // The alerts.
+    static QString CannotCreateFile();
+    static QString CannotCreateFolder();
+    static QString MovedAside(const QString &path);
 };

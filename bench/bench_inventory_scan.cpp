@@ -1,10 +1,10 @@
-// Times the inventory's folder scan and the adding of its rows, on a generated tree of 1,000
-// virtual machines spread over 5,000 folders (with disks, logs and other files beside them).
+// Times the inventory's scan and add of a folder tree of 1,000 and of 10,000 virtual machines
+// (two folders per machine, with disks, logs and other files beside each configuration file),
+// next to a baseline measured in the same run on the same tree: `find` listing the
+// configuration files and `awk` reading each one's displayname line.
 
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
-#include "inventory/Inventory.h"
-#include "inventory/VM_Scanner.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -13,54 +13,55 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QProcess>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-constexpr int TopFolders = 50;
-constexpr int FoldersPerTop = 99;   // 50 + 50 * 99 = 5,000 folders
-constexpr int Machines = 1000;      // one in every fifth folder
 
 double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 
 bool Write(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(content) == content.size();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// Returns the number of folders made, or -1.
-int MakeTree(const QString &root)
+// Machines in groups of 100 folders; every other folder holds one machine.
+bool MakeTree(const QString &root, int machines)
 {
-    int folders = 0;
-    int machines = 0;
-    for (int t = 0; t < TopFolders; ++t) {
-        const QString top = root + QStringLiteral("/Group %1").arg(t);
-        if (!QDir().mkpath(top))
-            return -1;
-        ++folders;
-        for (int s = 0; s < FoldersPerTop; ++s) {
-            const QString folder = top + QStringLiteral("/Folder %1").arg(s);
-            if (!QDir().mkpath(folder))
-                return -1;
-            if (++folders % 5 != 0 || machines == Machines)
-                continue;
-            const QString name = QStringLiteral("Machine %1").arg(machines++);
-            const QByteArray vmx = ".encoding = \"UTF-8\"\nconfig.version = \"8\"\nvirtualHW.version = \"19\"\n"
-                                   "displayName = \"" + name.toUtf8() + " Server\"\nguestOS = \"ubuntu-64\"\n" +
-                                   QByteArray("ethernet0.present = \"TRUE\"\n").repeated(40);
-            if (!Write(folder + QLatin1Char('/') + name + QStringLiteral(".vmx"), vmx) ||
-                !Write(folder + QLatin1Char('/') + name + QStringLiteral(".vmdk"), "# Disk DescriptorFile\n") ||
-                !Write(folder + QLatin1Char('/') + name + QStringLiteral(".nvram"), "x") ||
-                !Write(folder + QStringLiteral("/vmware.log"), "log\n"))
-                return -1;
-        }
+    const QByteArray filler = QByteArray("ethernet0.present = \"TRUE\"\n").repeated(40);
+    for (int m = 0; m < machines; ++m) {
+        const QString group = root + QStringLiteral("/Group %1").arg(m / 50);
+        const QString empty = group + QStringLiteral("/Folder %1").arg(2 * (m % 50));
+        const QString folder = group + QStringLiteral("/Folder %1").arg(2 * (m % 50) + 1);
+        if (!QDir().mkpath(empty) || !QDir().mkpath(folder))
+            return false;
+        const QString name = QStringLiteral("Machine %1").arg(m);
+        const QByteArray vmx = ".encoding = \"UTF-8\"\nconfig.version = \"8\"\nvirtualHW.version = \"19\"\n"
+                               "displayName = \"" + name.toUtf8() + " Server\"\nguestOS = \"ubuntu-64\"\n" + filler;
+        if (!Write(folder + QLatin1Char('/') + name + QStringLiteral(".vmx"), vmx) ||
+            !Write(folder + QLatin1Char('/') + name + QStringLiteral(".vmdk"), "# Disk DescriptorFile\n") ||
+            !Write(folder + QLatin1Char('/') + name + QStringLiteral(".nvram"), "x") ||
+            !Write(folder + QStringLiteral("/vmware.log"), "log\n"))
+            return false;
     }
-    return machines == Machines ? folders : -1;
+    return true;
+}
+
+// find + awk over the tree; answers the milliseconds, -1 when the tools failed.
+double Baseline(const QString &root, int machines)
+{
+    const QString script = QStringLiteral(
+        "find \"$1\" -type d -iname '*.vmwarevm' -prune -o -type f \\( -iname '*.vmx' -o -iname '*.vmtm' \\) "
+        "-print0 | xargs -0 awk 'tolower($0) ~ /^displayname[ \\t]*=/ {n++; nextfile} END {print n}' | awk '{s += $1} END {print s}'");
+    QProcess shell;
+    QElapsedTimer clock;
+    clock.start();
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), root});
+    if (!shell.waitForFinished(600000) || shell.exitCode() != 0)
+        return -1;
+    const double ms = Milliseconds(clock);
+    return shell.readAllStandardOutput().trimmed().toInt() == machines ? ms : -1;
 }
 
 } // namespace
@@ -68,52 +69,60 @@ int MakeTree(const QString &root)
 int main(int argc, char **argv)
 {
     TemporaryHome home(QStringLiteral("brastonwick-bench"));
-
     Brastonwick_Application app(argc, argv);
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     app.Event_Open({});
-
-    const QString root = home.Path() + QStringLiteral("/tree");
-    QElapsedTimer clock;
-    clock.start();
-    const int folders = MakeTree(root);
-    if (folders < 0) {
-        std::fprintf(stderr, "cannot build the tree under %s\n", qPrintable(root));
-        return 1;
-    }
-    std::printf("tree: %d virtual machines in %d folders, made in %.0f ms\n", Machines, folders, Milliseconds(clock));
-
-    auto *window = new Brastonwick_Window;
+    Brastonwick_Window *window = Brastonwick_Window::Instance();
     ListBox *list = window->VM_Listbox;
 
-    // The walk alone: every entry of every folder visited.
-    QStringList items;
-    clock.restart();
-    VM_Scanner::Scan(root, true, [&items](const QString &item) { items << item; });
-    const double scan = Milliseconds(clock);
-    std::printf("scan: %lld entries handed over in %.1f ms\n", static_cast<long long>(items.size()), scan);
+    std::printf("%-34s %10s %10s %8s\n", "scan and add into an empty list", "Brastonwick", "find+awk", "ratio");
+    double perMachine[2] = {0, 0};
+    int index = 0;
+    for (const int machines : {1000, 10000}) {
+        const QString root = home.Path() + QStringLiteral("/tree%1").arg(machines);
+        if (!MakeTree(root, machines)) {
+            std::fprintf(stderr, "cannot build the tree under %s\n", qPrintable(root));
+            return 1;
+        }
+        // The page cache warm for both sides: each walks the tree once before it is timed.
+        Baseline(root, machines);
+        window->AddVMs(root, true);
+        list->DeleteAllRows();
 
-    // Adding what the walk found: name test, duplicate test over the rows, reading the name.
-    clock.restart();
-    for (const QString &item : items)
-        window->AddVM(item, false);
-    const double add = Milliseconds(clock);
-    std::printf("add: %d rows added in %.1f ms\n", list->ListCount(), add);
-    if (list->ListCount() != Machines)
-        return 1;
+        double best = 1e300, baseline = 1e300;
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            window->AddVMs(root, true);
+            best = std::min(best, Milliseconds(clock));
+            if (list->ListCount() != machines) {
+                std::fprintf(stderr, "%d rows added, %d machines\n", list->ListCount(), machines);
+                return 1;
+            }
+            list->DeleteAllRows();
+            const double b = Baseline(root, machines);
+            if (b < 0) {
+                std::fprintf(stderr, "the find + awk baseline failed\n");
+                return 1;
+            }
+            baseline = std::min(baseline, b);
+        }
+        std::printf("%-34s %8.0f ms %7.0f ms %7.2fx\n",
+                    qPrintable(QStringLiteral("%1 machines").arg(machines)), best, baseline, best / baseline);
+        perMachine[index++] = best / machines;
+    }
+    std::printf("%-34s %7.3f ms %-10s %7.2fx (1.00: linear)\n", "per machine, 10,000 against 1,000", perMachine[1], "",
+                perMachine[1] / perMachine[0]);
 
-    // Scanning the same tree again: every machine is found to be listed already.
-    clock.restart();
+    // A rescan of a listed tree adds nothing and stays as fast.
+    const QString root = home.Path() + QStringLiteral("/tree10000");
     window->AddVMs(root, true);
-    std::printf("rescan of a listed tree (no row added): %.1f ms\n", Milliseconds(clock));
-
-    // The user's road: one folder scan that adds every row to an empty list.
-    list->DeleteAllRows();
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     window->AddVMs(root, true);
-    std::printf("scan and add in one pass: %d rows in %.1f ms\n", list->ListCount(), Milliseconds(clock));
-
+    std::printf("%-34s %8.0f ms (%d rows, none added)\n", "rescan of the listed 10,000", Milliseconds(clock),
+                list->ListCount());
     delete window;
     return 0;
 }

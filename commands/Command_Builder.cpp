@@ -1,16 +1,18 @@
 #include "commands/Command_Builder.h"
 
 #include "commands/Command_Catalogue.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/ListBox.h"
 
 #include <QPlainTextEdit>
 
-Command_Builder::Command_Builder(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
+Command_Builder::Command_Builder(const Controls &controls, QObject *parent)
+    : QObject(parent), My_Controls(controls)
+{
+}
 
 void Command_Builder::Open()
 {
-    ListBox *list = My_Window->Command_Listbox;
+    ListBox *list = My_Controls.Commands;
     list->SetColumnCount(1);
     list->SetHeadingsSort(false);
     list->SetHeading(0, QStringLiteral("Commands"));
@@ -20,7 +22,7 @@ void Command_Builder::Open()
 
 void Command_Builder::DoubleClick()
 {
-    ListBox *list = My_Window->Command_Listbox;
+    ListBox *list = My_Controls.Commands;
     const int row = list->ListIndex();
     if (row >= 0 && !list->RowTag(row).toString().isEmpty())
         Build();
@@ -28,14 +30,14 @@ void Command_Builder::DoubleClick()
 
 void Command_Builder::Change()
 {
-    ListBox *list = My_Window->Command_Listbox;
+    ListBox *list = My_Controls.Commands;
     const int row = list->ListIndex();
-    My_Window->Command_TextArea->setPlainText(row >= 0 ? list->RowTag(row).toString() : QString());
+    My_Controls.HelpText->setPlainText(row >= 0 ? list->RowTag(row).toString() : QString());
 }
 
 bool Command_Builder::KeyDown(const QString &key)
 {
-    ListBox *list = My_Window->Command_Listbox;
+    ListBox *list = My_Controls.Commands;
     const int row = list->ListIndex();
     if (key != QStringLiteral("\r") || row < 0)
         return false;
@@ -50,7 +52,7 @@ bool Command_Builder::KeyDown(const QString &key)
 // group removes them again.
 void Command_Builder::ExpandRow(int row)
 {
-    ListBox *list = My_Window->Command_Listbox;
+    ListBox *list = My_Controls.Commands;
     const std::optional<Command_Catalogue::Group> group = Command_Catalogue::GroupNamed(list->Cell(row, 0));
     if (!group)
         return;

@@ -2,6 +2,7 @@
 
 #include "app/Brastonwick_Application.h"
 #include "platform/Separators.h"
+#include "platform/MessageText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,12 +255,12 @@ QString Parameter_Sheet::SelectMessage(const QString &name)
 
 QString Parameter_Sheet::InvalidFileMessage(const QString &text)
 {
-    return QStringLiteral("'^1' is not a valid file.").replace(QStringLiteral("^1"), text);
+    return MessageText::Fill(QStringLiteral("'^1' is not a valid file."), {text});
 }
 
 QString Parameter_Sheet::InvalidPathMessage(const QString &text)
 {
-    return QStringLiteral("'^1' is not a valid path.").replace(QStringLiteral("^1"), text);
+    return MessageText::Fill(QStringLiteral("'^1' is not a valid path."), {text});
 }
 
 QString Parameter_Sheet::JoinFragments(const QStringList &fragments)

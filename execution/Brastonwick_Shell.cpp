@@ -4,7 +4,6 @@
 #include "execution/Execution_Queue.h"
 #include "log/Log_Entry.h"
 #include "log/Result_Window.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/Clock.h"
 #include "platform/ListBox.h"
 
@@ -13,18 +12,10 @@
 
 namespace {
 
-// The log the runner writes into.
-ListBox *LogList()
-{
-    Brastonwick_Window *window = Brastonwick_Window::Existing();
-    return window ? window->Log_Listbox : nullptr;
-}
-
 // The result window while it is visible and shows the given row of the log.
-Result_Window *ShowingRow(int row)
+Result_Window *ShowingRow(const ListBox *list, int row)
 {
     Result_Window *result = Result_Window::Existing();
-    const ListBox *list = LogList();
     if (!result || !result->isVisible() || !list || row < 0 || list->ListIndex() != row)
         return nullptr;
     return result;
@@ -43,6 +34,11 @@ Brastonwick_Shell::Brastonwick_Shell(QObject *parent) : ChildProcess(parent)
 }
 
 void Brastonwick_Shell::SetTimeLimit(int milliseconds) { TimeLimit_Milliseconds = milliseconds; }
+
+void Brastonwick_Shell::SetLogList(ListBox *list)
+{
+    Log_List = list;
+}
 
 void Brastonwick_Shell::SetTickInterval(int milliseconds) { My_Timer->setInterval(milliseconds); }
 
@@ -65,7 +61,7 @@ void Brastonwick_Shell::Run()
     if (row < 0)
         return;
 
-    ListBox *list = LogList();
+    ListBox *list = Log_List;
     const QString time = Clock::NowText();
     const QString head = Command_String.value(0);
     const bool simultaneous = Execution_Queue::IsSimultaneous(head);
@@ -136,7 +132,7 @@ void Brastonwick_Shell::TimerAction()
     const int row = EntryRow();
     if (row >= 0) {
         const int done = EntryLines_Integer - RemainingEntryParts();
-        LogList()->SetCell(row, Log_Entry::CompletedColumn,
+        Log_List->SetCell(row, Log_Entry::CompletedColumn,
                            Result_Text::Progress(done, EntryLines_Integer, Entry_Clock.elapsed() / 1000));
     }
 
@@ -233,11 +229,11 @@ void Brastonwick_Shell::EndEntry()
     My_Timer->stop();
     const int row = EntryRow();
     if (row >= 0) {
-        ListBox *list = LogList();
+        ListBox *list = Log_List;
         list->SetCell(row, Log_Entry::CompletedColumn, Clock::NowText());
         list->SetCellHelpTag(row, Log_Entry::CompletedColumn,
                              Result_Text::HasMarker(Result_String) ? Result_Text::ErrorNote : QString());
-        if (Result_Window *result = ShowingRow(row)) {
+        if (Result_Window *result = ShowingRow(Log_List, row)) {
             result->Result_TextArea->setPlainText(Result_String);
             result->SetToolButtonEnabled(QStringLiteral("Execute"), true);
             result->SetToolButtonEnabled(QStringLiteral("Cancel"), false);
@@ -253,7 +249,7 @@ void Brastonwick_Shell::EndEntry()
 
 int Brastonwick_Shell::EntryRow() const
 {
-    if (Entry_Id < 0 || !LogList())
+    if (Entry_Id < 0 || !Log_List)
         return -1;
     return App()->LogListIndex(Entry_Id);
 }
@@ -286,7 +282,7 @@ void Brastonwick_Shell::WriteResult()
     const int row = EntryRow();
     if (row < 0)
         return;
-    LogList()->SetRowTag(row, Result_String);
-    if (Result_Window *result = ShowingRow(row))
+    Log_List->SetRowTag(row, Result_String);
+    if (Result_Window *result = ShowingRow(Log_List, row))
         result->Result_TextArea->setPlainText(Result_String);
 }

@@ -5,7 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+
+class ListBox;
 
 class QTimer;
 
@@ -47,6 +50,9 @@ public:
     int TimeLimit() const { return TimeLimit_Milliseconds; }
     void SetTickInterval(int milliseconds);
 
+    // The log whose rows the runner stamps and whose entries' result texts it writes.
+    void SetLogList(ListBox *list);
+
 private:
     // One command line on one child process: when and how it started, and whether the runner
     // closed it.
@@ -72,4 +78,5 @@ private:
     LineRun Own_Run;                            // the line of the own child process
     QList<LineRun> Host_Run;                    // parallel to Host_Shell
     int TimeLimit_Milliseconds = DefaultTimeLimitMilliseconds;
+    QPointer<ListBox> Log_List;
 };

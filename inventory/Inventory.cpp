@@ -10,16 +10,16 @@
 #include "inventory/VM_Item.h"
 #include "inventory/VM_Row.h"
 #include "inventory/VM_Scanner.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/Choosers.h"
-#include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/Sheet_Presenter.h"
+#include "platform/MessageText.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
 #include <QStandardPaths>
@@ -40,21 +40,29 @@ QString NativeAbsolute(const QString &path)
 }
 } // namespace
 
-Inventory::Inventory(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
+Inventory::Inventory(const Controls &controls, QObject *parent)
+    : QObject(parent),
+      My_List(controls.List),
+      FolderItem(*controls.FolderItem),
+      AddButton(controls.AddButton),
+      EditButton(controls.EditButton),
+      My_Presenter(controls.Presenter)
+{
+}
 
 // ---- Opening -------------------------------------------------------------------------------
 
 void Inventory::Open()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
 
     SetUpColumns();
     PressHeading(VM_Row::RemoteHostColumn);
 
     QString folder;
     const bool subfolders = FindDefaultFolder(&folder);
-    My_Window->VMs_FolderItem = folder;
+    FolderItem = folder;
     app->VMsPath_String = folder;
 
     if (!app->Shift_Boolean)
@@ -79,29 +87,31 @@ void Inventory::AttachDiscovery()
 {
     Brastonwick_Application *app = App();
     if (app->My_ListShell)
-        app->My_ListShell->SetList(My_Window->VM_Listbox);
+        app->My_ListShell->SetList(My_List);
     if (app->My_ListRegisteredVMShell) {
-        QPointer<Brastonwick_Window> window = My_Window;
-        app->My_ListRegisteredVMShell->SetInventory(My_Window->VM_Listbox, [window](const QString &caption, bool on) {
-            if (window)
-                window->SetToolButtonEnabled(caption, on);
+        QPointer<QAction> add = AddButton;
+        QPointer<QAction> edit = EditButton;
+        app->My_ListRegisteredVMShell->SetInventory(My_List, [add, edit](const QString &caption, bool on) {
+            QAction *button = caption == QStringLiteral("Add") ? add.data()
+                              : caption == QStringLiteral("Edit") ? edit.data()
+                                                                  : nullptr;
+            if (button)
+                button->setEnabled(on);
         });
     }
 }
 
 void Inventory::SetUpColumns()
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     list->SetColumnCount(VM_Row::ColumnCount);
-    QHeaderView *header = list->header();
     const int markWidth = list->HeaderHeight();
-    header->setMinimumSectionSize(qMin(header->minimumSectionSize(), markWidth));
-    header->setSectionResizeMode(VM_Row::MarkColumn, QHeaderView::Fixed);
-    list->setColumnWidth(VM_Row::MarkColumn, markWidth);
+    list->SetColumnResizable(VM_Row::MarkColumn, false);
+    list->SetColumnWidth(VM_Row::MarkColumn, markWidth);
     // Columns 1 to 3 share the rest; the last one takes what is left over.
-    const int share = qMax(0, (list->contentsRect().width() - markWidth) / 3);
-    list->setColumnWidth(VM_Row::VirtualMachineColumn, share);
-    list->setColumnWidth(VM_Row::PathColumn, share);
+    const int share = qMax(0, (list->ColumnsWidth() - markWidth) / 3);
+    list->SetColumnWidth(VM_Row::VirtualMachineColumn, share);
+    list->SetColumnWidth(VM_Row::PathColumn, share);
 
     const QStringList headings = VM_Row::Headings();
     for (int column = 0; column < VM_Row::ColumnCount; ++column)
@@ -110,7 +120,7 @@ void Inventory::SetUpColumns()
 
 void Inventory::PressHeading(int column)
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const Qt::SortOrder order =
         list->SortedColumn() == column && list->ColumnSortDirection() == Qt::AscendingOrder
             ? Qt::DescendingOrder
@@ -153,27 +163,20 @@ bool Inventory::FindDefaultFolder(QString *folder)
 void Inventory::Restore()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
-        return;
-    db->Select(QStringLiteral("Select * From Host"), [app](const DatabaseRow &record) {
-        app->Host_Dictionary.SetValue(record.Text("Host"), record.Text("Connection"));
-    });
-    db->Select(QStringLiteral("Select * From VM Order By Row"), [list](const DatabaseRow &record) {
-        VM_Row::FromRecord({record.Text("Host"), record.Text("Path"), record.Text("Name"),
-                            record.Text("DisplayPath"), record.Text("DisplayName"),
-                            record.Text("EncryptionPassword"), record.Text("GuestLogin")})
-            .Append(*list);
-    });
-    db->Close();
+    const Configuration_Database::Contents &saved = Configuration_Database::Saved();
+    for (const auto &[host, connection] : saved.Hosts)
+        app->Host_Dictionary.SetValue(host, connection);
+    My_List->BeginAdding();
+    for (const VM_Row::Record &record : saved.VMs)
+        VM_Row::FromRecord(record).Append(*My_List);
+    My_List->EndAdding();
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
 
 bool Inventory::CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style)
 {
-    const ListBox *list = My_Window->VM_Listbox;
+    const ListBox *list = My_List;
     if (column == VM_Row::MarkColumn) {
         if (!list->Cell(row, VM_Row::MarkColumn).isEmpty() && g) {
             const int d = qMin(cell.width(), cell.height()) / 2;
@@ -196,7 +199,7 @@ void Inventory::DoubleClick() { EditGuestLogins(); }
 
 bool Inventory::KeyDown(const QString &key)
 {
-    if (key == QStringLiteral("\r") && My_Window->VM_Listbox->SelCount() > 0) {
+    if (key == QStringLiteral("\r") && My_List->SelCount() > 0) {
         EditGuestLogins();
         return true;
     }
@@ -207,48 +210,102 @@ bool Inventory::KeyDown(const QString &key)
 
 void Inventory::AddVMs(const QString &folder, bool recursive)
 {
+    BeginBatch();
     VM_Scanner::Scan(folder, recursive, [this](const QString &item) { AddVM(item, false); });
+    EndBatch();
+}
+
+// Many rows at once (a folder scan, a drop): built off screen and scrolled to once, at the end.
+void Inventory::BeginBatch()
+{
+    if (Batch_Depth++ == 0) {
+        Batch_LastRow = -1;
+        My_List->BeginAdding();
+    }
+}
+
+void Inventory::EndBatch()
+{
+    if (--Batch_Depth > 0)
+        return;
+    const bool current = Listed_Generation == My_List->ContentGeneration();
+    My_List->EndAdding();
+    if (current)
+        Listed_Generation = My_List->ContentGeneration();
+    if (Batch_LastRow >= 0)
+        ScrollToRow(Batch_LastRow);
+}
+
+bool Inventory::IsListed(const QString &fullPath)
+{
+    if (Listed_Generation != My_List->ContentGeneration()) {
+        Listed_Paths.clear();
+        const int count = My_List->ListCount();
+        Listed_Paths.reserve(count);
+        for (int row = 0; row < count; ++row) {
+            if (My_List->Cell(row, VM_Row::RemoteHostColumn).isEmpty())
+                Listed_Paths.insert(VM_Item::PathKey(My_List->CellTag(row, VM_Row::PathColumn).toString()));
+        }
+        Listed_Generation = My_List->ContentGeneration();
+    }
+    return Listed_Paths.contains(VM_Item::PathKey(fullPath));
+}
+
+int Inventory::ListedRow(const QString &fullPath) const
+{
+    const int count = My_List->ListCount();
+    for (int row = 0; row < count; ++row) {
+        if (My_List->Cell(row, VM_Row::RemoteHostColumn).isEmpty() &&
+            VM_Item::SamePath(My_List->CellTag(row, VM_Row::PathColumn).toString(), fullPath))
+            return row;
+    }
+    return -1;
 }
 
 void Inventory::AddVM(const QString &item, bool verbose)
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const QString fullPath = NativeAbsolute(VM_Item::ItemOf(item));
     const QFileInfo info(QDir::fromNativeSeparators(fullPath));
     const QString name = info.fileName();
 
     if (!VM_Item::IsVirtualMachineName(name)) {
         if (verbose)
-            app->MessageBox(QStringLiteral("'^1' is not a Virtual Machine.").replace(QStringLiteral("^1"), name));
+            app->MessageBox(MessageText::Fill(QStringLiteral("'^1' is not a Virtual Machine."), {name}));
         return;
     }
     if (verbose)
-        My_Window->VMs_FolderItem = QDir::toNativeSeparators(info.absolutePath());
+        FolderItem = QDir::toNativeSeparators(info.absolutePath());
 
-    const int count = list->ListCount();
-    for (int row = 0; row < count; ++row) {
-        if (list->Cell(row, VM_Row::RemoteHostColumn).isEmpty() &&
-            VM_Item::SamePath(list->CellTag(row, VM_Row::PathColumn).toString(), fullPath)) {
-            if (verbose)
-                app->MessageBox(QStringLiteral("'^1' has already been added to Brastonwick.")
-                                    .replace(QStringLiteral("^1"), list->Cell(row, VM_Row::VirtualMachineColumn)));
-            return;
-        }
+    if (IsListed(fullPath)) {
+        if (verbose)
+            app->MessageBox(MessageText::Fill(QStringLiteral("'^1' has already been added to Brastonwick."),
+                                              {list->Cell(ListedRow(fullPath), VM_Row::VirtualMachineColumn)}));
+        return;
     }
 
+    const bool current = Listed_Generation == list->ContentGeneration();
     VM_Row vm;
-    vm.DisplayName = VM_Item::ShownName(
-        VM_Item::BaseName(name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
     vm.Name = name;
+    vm.DisplayName = VM_Item::ShownName(
+        VM_Item::BaseName(vm.Name), VM_Item::ReadConfiguration(VM_Item::ConfigurationFile(fullPath)));
     vm.DisplayPath = VM_Item::DisplayPath(fullPath, QDir::homePath());
     vm.Path = fullPath;
-    ScrollToRow(vm.Append(*list));
+    const int row = vm.Append(*list);
+    if (current) {
+        Listed_Paths.insert(VM_Item::PathKey(fullPath));
+        Listed_Generation = list->ContentGeneration();
+    }
+    if (Batch_Depth > 0)
+        Batch_LastRow = row;
+    else
+        ScrollToRow(row);
 }
 
 void Inventory::ScrollToRow(int row)
 {
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     const int rowHeight = list->RowHeight();
     const int fit = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
     list->SetScrollPosition(qMax(0, row - fit + 1));
@@ -256,10 +313,11 @@ void Inventory::ScrollToRow(int row)
 
 void Inventory::DropObject(const QStringList &paths)
 {
-    ListBox *list = My_Window->VM_Listbox;
-    if (paths.isEmpty() || !My_Window->ToolButtonEnabled(QStringLiteral("Add")))
+    ListBox *list = My_List;
+    if (paths.isEmpty() || !(AddButton && AddButton->isEnabled()))
         return;
     const int before = list->ListCount();
+    BeginBatch();
     for (const QString &path : paths) {
         // A folder may come with a trailing separator, which would leave it without a name.
         const QString item = QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(path)));
@@ -269,6 +327,7 @@ void Inventory::DropObject(const QStringList &paths)
         else
             AddVM(item, false);
     }
+    EndBatch();
     const int added = list->ListCount() - before;
     ReportCount(added);
     if (added > 0)
@@ -277,8 +336,8 @@ void Inventory::DropObject(const QStringList &paths)
 
 void Inventory::AddVirtualMachine()
 {
-    ListBox *list = My_Window->VM_Listbox;
-    const QString start = App()->IsPath(My_Window->VMs_FolderItem) ? My_Window->VMs_FolderItem : QString();
+    ListBox *list = My_List;
+    const QString start = App()->IsPath(FolderItem) ? FolderItem : QString();
     const QString item = Choosers::ChooseFile(QStringLiteral("Brastonwick"), start, VirtualMachine_FileType);
     if (item.isEmpty())
         return;
@@ -293,8 +352,8 @@ void Inventory::AddVirtualMachine()
 void Inventory::AddPath()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
-    const QString folder = app->GetPath(My_Window->VMs_FolderItem);
+    ListBox *list = My_List;
+    const QString folder = app->GetPath(FolderItem);
     if (folder.isEmpty())
         return;
     const int before = list->ListCount();
@@ -303,7 +362,7 @@ void Inventory::AddPath()
     const int added = list->ListCount() - before;
     ReportCount(added);
     if (added > 0) {
-        My_Window->VMs_FolderItem = folder;
+        FolderItem = folder;
         AfterAdding();
     }
 }
@@ -315,14 +374,15 @@ void Inventory::ReportCount(int added)
     else if (added == 1)
         App()->MessageBox(QStringLiteral("1 new Virtual Machine was added."));
     else
-        App()->MessageBox(QStringLiteral("^1 new Virtual Machines were added.")
-                              .replace(QStringLiteral("^1"), QString::number(added)));
+        App()->MessageBox(MessageText::Fill(QStringLiteral("^1 new Virtual Machines were added."),
+                                            {QString::number(added)}));
 }
 
 void Inventory::AfterAdding()
 {
     Brastonwick_Application *app = App();
-    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), true);
+    if (EditButton)
+        EditButton->setEnabled(true);
     if (!app->vmRun_String.isEmpty() && app->My_ListShell)
         app->My_ListShell->Run();
 }
@@ -333,7 +393,7 @@ void Inventory::AddRemoteHosts()
     app->Command_String = QStringLiteral("Add Remote Host(s)");
     Host_Window *dialog = Host_Window::Instance();
     dialog->Remote_Boolean = true;
-    My_Window->ShowWindow(dialog);
+    My_Presenter->ShowWindow(dialog);
     dialog->Remote_Boolean = false;
     if (app->Action_Integer != 0)
         return;
@@ -341,20 +401,20 @@ void Inventory::AddRemoteHosts()
     if (!import)
         return;
     AttachDiscovery();
-    My_Window->SetToolButtonEnabled(QStringLiteral("Add"), false);
+    AddButton->setEnabled(false);
     import->Parameters_String = app->Parameters_String;
     import->Run();
 }
 
-void Inventory::EditGuestLogins() { VM_CredentialEditor(My_Window).EditGuestLogins(); }
-void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_Window).EditEncryptionPasswords(); }
+void Inventory::EditGuestLogins() { VM_CredentialEditor(My_List, My_Presenter).EditGuestLogins(); }
+void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_List, My_Presenter).EditEncryptionPasswords(); }
 
 // ---- Removing ------------------------------------------------------------------------------
 
 void Inventory::Remove()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     if (list->SelCount() == 0) {
         app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."));
         return;
@@ -371,11 +431,14 @@ void Inventory::Remove()
 void Inventory::RemoveAllRows()
 {
     Brastonwick_Application *app = App();
-    My_Window->VM_Listbox->DeleteAllRows();
+    My_List->DeleteAllRows();
     app->Host_Dictionary.Clear();
 
+    // Never through a linked folder: its target's files are not the program's.
     const QString folder = RemoteHost_PasswordFile::FolderPath();
-    if (QFileInfo(folder).isDir()) {
+    if (const QString linked = RemoteHost_PasswordFile::LinkedFolder(); !linked.isEmpty()) {
+        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
+    } else if (QFileInfo(folder).isDir()) {
         const QFileInfoList entries = QDir(folder).entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &entry : entries) {
@@ -384,18 +447,22 @@ void Inventory::RemoveAllRows()
         }
     }
 
-    My_Window->SetToolButtonEnabled(QStringLiteral("Edit"), false);
+    if (EditButton)
+        EditButton->setEnabled(false);
 }
 
 void Inventory::RemoveSelectedRows()
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
 
+    // The selection is taken first, so that removing rows cannot change what is removed.
+    QList<int> selected;
+    for (int row = 0; row < list->ListCount(); ++row)
+        if (list->Selected(row))
+            selected.prepend(row);
     QStringList hosts;
-    for (int row = list->ListCount() - 1; row >= 0; --row) {
-        if (!list->Selected(row))
-            continue;
+    for (int row : selected) {
         const QString host = list->Cell(row, VM_Row::RemoteHostColumn);
         if (!host.isEmpty() && !hosts.contains(host, Qt::CaseInsensitive))
             hosts.append(host);
@@ -403,6 +470,9 @@ void Inventory::RemoveSelectedRows()
     }
     list->SetListIndex(-1);
 
+    const QString linked = RemoteHost_PasswordFile::LinkedFolder();
+    if (!linked.isEmpty() && !hosts.isEmpty())
+        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
     for (const QString &host : hosts) {
         bool named = false;
         const int count = list->ListCount();
@@ -413,7 +483,7 @@ void Inventory::RemoveSelectedRows()
         app->Host_Dictionary.Remove(host);
         const QString path = RemoteHost_PasswordFile::Path(host);
         const QFileInfo file(path);
-        if (path.isEmpty() || !(file.exists() || file.isSymLink()))
+        if (!linked.isEmpty() || path.isEmpty() || !(file.exists() || file.isSymLink()))
             continue;
         if (!DeleteEntry(path))
             app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
@@ -427,4 +497,14 @@ bool Inventory::DeleteEntry(const QString &path)
     if (entry.isDir() && !entry.isSymLink())
         return QDir().rmdir(path);
     return QFile::remove(path);
+}
+
+QList<VM_Row::Record> Inventory::Records() const
+{
+    QList<VM_Row::Record> records;
+    const int count = My_List->ListCount();
+    records.reserve(count);
+    for (int row = 0; row < count; ++row)
+        records.append(VM_Row::Read(*My_List, row).ToRecord());
+    return records;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "inventory/VM_Row.h"
+
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
-class Brastonwick_Window;
+class ListBox;
+class QAction;
 class QPainter;
+class Sheet_Presenter;
 struct CellTextStyle;
 
 // The virtual machine inventory behind the main window's VM_Listbox: its rows (VM_Row), and the
@@ -14,7 +19,18 @@ class Inventory : public QObject
     Q_OBJECT
 
 public:
-    explicit Inventory(Brastonwick_Window *window);
+    // What the inventory works with, all owned by the window that makes it: its list, the folder
+    // where the add choosers start (the window's VMs_FolderItem), the toolbar's Add and Edit
+    // buttons, and what shows its sheets.
+    struct Controls {
+        ListBox *List = nullptr;
+        QString *FolderItem = nullptr;
+        QAction *AddButton = nullptr;
+        QAction *EditButton = nullptr;
+        Sheet_Presenter *Presenter = nullptr;
+    };
+
+    explicit Inventory(const Controls &controls, QObject *parent = nullptr);
 
     void Open();
     void DropObject(const QStringList &paths);
@@ -31,6 +47,9 @@ public:
     void EditEncryptionPasswords();
     void Remove();
 
+    // What the save writes: every row, in list order.
+    QList<VM_Row::Record> Records() const;
+
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();
@@ -43,6 +62,21 @@ private:
     void RemoveAllRows();
     void RemoveSelectedRows();
     static bool DeleteEntry(const QString &path);
+    // Whether a local row holds the path: a set of the listed local paths, rebuilt only when
+    // the list changed behind the inventory's back, makes it constant time.
+    bool IsListed(const QString &fullPath);
+    int ListedRow(const QString &fullPath) const;   // the first local row that holds it
+    void BeginBatch();
+    void EndBatch();
 
-    Brastonwick_Window *My_Window;
+    ListBox *My_List;
+    QString &FolderItem;
+    QAction *AddButton;
+    QAction *EditButton;
+    Sheet_Presenter *My_Presenter;
+
+    QSet<QString> Listed_Paths;                 // path keys of the local rows
+    quint64 Listed_Generation = ~quint64(0);
+    int Batch_Depth = 0;
+    int Batch_LastRow = -1;                     // the row to scroll to when the batch ends
 };

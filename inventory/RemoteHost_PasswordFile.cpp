@@ -16,7 +16,7 @@ constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFil
 bool MakeOwnerOnlyFolder(const QString &path)
 {
     if (QFileInfo(path).isDir())
-        return true;
+        return QFile::permissions(path) == OwnerOnlyFolder || QFile::setPermissions(path, OwnerOnlyFolder);
     if (!QDir().mkpath(path))
         return false;
     return QFile::setPermissions(path, OwnerOnlyFolder);
@@ -38,6 +38,19 @@ QString RemoteHost_PasswordFile::Path(const QString &host)
     return RemoteHost_PasswordName::PathIn(FolderPath(), host);
 }
 
+QString RemoteHost_PasswordFile::LinkedFolder()
+{
+    for (const QString &folder : {Brastonwick_Application::DataFolderPath(), FolderPath()})
+        if (QFileInfo(folder).isSymLink())
+            return QDir::toNativeSeparators(folder);
+    return {};
+}
+
+QString RemoteHost_PasswordFile::LinkedFolderAlert(const QString &folder)
+{
+    return QStringLiteral("'%1' is a symbolic link, which Brastonwick does not follow.").arg(folder);
+}
+
 bool RemoteHost_PasswordFile::Write(const QString &host, const QString &password, QString *error)
 {
     const QString path = Path(host);
@@ -48,6 +61,8 @@ bool RemoteHost_PasswordFile::Write(const QString &host, const QString &password
     };
     if (path.isEmpty())
         return fail(QStringLiteral("'%1' cannot name a password file.").arg(host));
+    if (const QString linked = LinkedFolder(); !linked.isEmpty())
+        return fail(LinkedFolderAlert(linked));
     if (!MakeOwnerOnlyFolder(Brastonwick_Application::DataFolderPath()) ||
         !MakeOwnerOnlyFolder(FolderPath()))
         return fail(QStringLiteral("Unable to create '%1'.").arg(FolderPath()));

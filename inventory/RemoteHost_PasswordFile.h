@@ -14,7 +14,12 @@ public:
     static QString FileName(const QString &host);     // "" when the host cannot name a file
     static QString Path(const QString &host);         // "" when the host cannot name a file
 
-    // Writes the raw password, creating the folders (0700) when they are missing; the file is
-    // 0600. A link standing at the file's place is replaced, never followed.
+    // The data folder or "Remote Host" when either is a symbolic link (never followed: nothing
+    // is written or deleted through it), else ""; and the alert that says so.
+    static QString LinkedFolder();
+    static QString LinkedFolderAlert(const QString &folder);
+
+    // Writes the raw password, creating the folders (0700) when they are missing and tightening
+    // them to 0700 when they are not; the file is 0600. A link standing at the file's place is replaced, never followed.
     static bool Write(const QString &host, const QString &password, QString *error = nullptr);
 };

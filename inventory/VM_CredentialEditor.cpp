@@ -4,9 +4,9 @@
 #include "inventory/LoginPassword_Window.h"
 #include "inventory/Password_Window.h"
 #include "inventory/VM_Row.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/CommandLine.h"
 #include "platform/ListBox.h"
+#include "platform/Sheet_Presenter.h"
 
 #include <QLineEdit>
 
@@ -43,7 +43,7 @@ void VM_CredentialEditor::EditEncryptionPasswords()
 void VM_CredentialEditor::Edit(bool guestLogins)
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_Window->VM_Listbox;
+    ListBox *list = My_List;
     if (list->SelCount() == 0) {
         app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."), false);
         return;
@@ -71,7 +71,7 @@ void VM_CredentialEditor::Edit(bool guestLogins)
                     vm.EncryptionOption.isEmpty() ? QString() : BareValue(vm.EncryptionOption));
                 dialog = window;
             }
-            My_Window->ShowWindow(dialog);
+            My_Presenter->ShowWindow(dialog);
             if (app->Action_Integer != 0)
                 return;
             if (reuse)

@@ -3,7 +3,8 @@
 #include <QPair>
 #include <QString>
 
-class Brastonwick_Window;
+class ListBox;
+class Sheet_Presenter;
 
 // Editing the guest logins and encryption passwords of the selected virtual machines: one dialog
 // per selected row, top down, each prefilled from the row's stored option, or, when the user
@@ -12,7 +13,11 @@ class Brastonwick_Window;
 class VM_CredentialEditor
 {
 public:
-    explicit VM_CredentialEditor(Brastonwick_Window *window) : My_Window(window) {}
+    // The machine list whose selected rows it edits, and what shows its sheets.
+    VM_CredentialEditor(ListBox *machines, Sheet_Presenter *presenter)
+        : My_List(machines), My_Presenter(presenter)
+    {
+    }
 
     void EditGuestLogins();
     void EditEncryptionPasswords();
@@ -26,5 +31,6 @@ public:
 private:
     void Edit(bool guestLogins);
 
-    Brastonwick_Window *My_Window;
+    ListBox *My_List;
+    Sheet_Presenter *My_Presenter;
 };

@@ -139,6 +139,11 @@ Qt::CaseSensitivity VM_Item::PathCase()
 #endif
 }
 
+QString VM_Item::PathKey(const QString &path)
+{
+    return PathCase() == Qt::CaseSensitive ? path : path.toCaseFolded();
+}
+
 bool VM_Item::SamePath(const QString &a, const QString &b)
 {
     return a.compare(b, PathCase()) == 0;

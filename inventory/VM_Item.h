@@ -44,4 +44,6 @@ public:
     // Paths compare as the platform's file system does: case-sensitive on Linux.
     static bool SamePath(const QString &a, const QString &b);
     static Qt::CaseSensitivity PathCase();
+    // A path's key in a set of paths: two paths have the same key exactly when SamePath holds.
+    static QString PathKey(const QString &path);
 };

@@ -49,3 +49,32 @@ Log_Entry::Row Log_Entry::FromRecord(const Record &record)
     row.ResultText = record.Result;
     return row;
 }
+
+QString Log_Entry::CanceledWhileQuitting() { return QStringLiteral("Error: Canceled while Quitting"); }
+
+Log_Entry::Record Log_Entry::ToRecord(const Row &row, const QString &quitTime)
+{
+    const auto cell = [&row](int column) { return row.Cells.value(column); };
+    Record record;
+    record.Built = cell(BuiltColumn);
+    const QString executed = cell(ExecutedColumn);
+    const QString completed = cell(CompletedColumn);
+    const bool atRest = completed.isEmpty() ||
+                        (completed.at(0) >= QLatin1Char('0') && completed.at(0) <= QLatin1Char('9'));
+    if (executed == QLatin1String("...")) {
+        // Queued: comes back as never executed.
+    } else if (atRest) {
+        record.Executed = executed;
+        record.Completed = completed;
+        record.Result = row.ResultText;
+    } else {
+        record.Executed = executed;
+        record.Completed = quitTime;
+        record.Result = row.ResultText + QStringLiteral("\n\n") + CanceledWhileQuitting();
+    }
+    record.Command = cell(CommandColumn) + RecordSeparator + row.CommandText;
+    record.VM = cell(VirtualMachineColumn) + UnitSeparator + row.HelpTags[0];
+    record.Path = cell(PathColumn) + UnitSeparator + row.HelpTags[1];
+    record.Host = cell(RemoteHostColumn) + UnitSeparator + row.HelpTags[2];
+    return record;
+}

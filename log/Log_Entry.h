@@ -57,4 +57,41 @@ public:
     };
 
     static Row FromRecord(const Record &record);
+
+    // The record the save writes for a row: a queued entry (Executed "...") as never executed,
+    // an entry at rest (Completed empty or a time) as it is, and an entry still executing (its
+    // process closed by the quit) as completed at the quit time, its result text followed by
+    // an empty line and the cancel note.
+    static Record ToRecord(const Row &row, const QString &quitTime);
+    static QString CanceledWhileQuitting();
+
+    // Reading one row of a list (the ListBox, or anything with its cell calls), and appending a
+    // restored row with its log entry id.
+    template <typename List> static Row Read(const List &list, int row);
+    template <typename List> static int Append(List &list, const Row &row, int id);
 };
+
+template <typename List> Log_Entry::Row Log_Entry::Read(const List &list, int index)
+{
+    Row row;
+    for (int column = 0; column < ColumnCount; ++column)
+        row.Cells << list.Cell(index, column);
+    row.CommandText = list.CellTag(index, CommandColumn).toString();
+    row.HelpTags[0] = list.CellHelpTag(index, VirtualMachineColumn);
+    row.HelpTags[1] = list.CellHelpTag(index, PathColumn);
+    row.HelpTags[2] = list.CellHelpTag(index, RemoteHostColumn);
+    row.ResultText = list.RowTag(index).toString();
+    return row;
+}
+
+template <typename List> int Log_Entry::Append(List &list, const Row &row, int id)
+{
+    const int index = list.AddRow(row.Cells);
+    list.SetCellTag(index, BuiltColumn, id);
+    list.SetCellTag(index, CommandColumn, row.CommandText);
+    list.SetCellHelpTag(index, VirtualMachineColumn, row.HelpTags[0]);
+    list.SetCellHelpTag(index, PathColumn, row.HelpTags[1]);
+    list.SetCellHelpTag(index, RemoteHostColumn, row.HelpTags[2]);
+    list.SetRowTag(index, row.ResultText);
+    return index;
+}

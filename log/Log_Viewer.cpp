@@ -7,8 +7,6 @@
 #include "log/Log_Entry.h"
 #include "log/Result_Toolbar.h"
 #include "log/Result_Window.h"
-#include "main_window/Brastonwick_Window.h"
-#include "platform/Database.h"
 #include "platform/ListBox.h"
 
 #include <QAction>
@@ -24,13 +22,19 @@ const Brastonwick_Shell *Runner()
 }
 } // namespace
 
-Log_Viewer::Log_Viewer(Brastonwick_Window *window) : QObject(window), My_Window(window) {}
+Log_Viewer::Log_Viewer(const Controls &controls, QObject *parent)
+    : QObject(parent), My_List(controls.List), ViewButton(controls.ViewButton), VDiskManager(controls.VDiskManager)
+{
+    Result_Window::SetLogList(My_List);
+    if (Brastonwick_Shell *runner = App()->My_BrastonwickShell)
+        runner->SetLogList(My_List);
+}
 
 // ---- Opening and restoring ------------------------------------------------------------------
 
 void Log_Viewer::Open()
 {
-    ListBox *list = My_Window->Log_Listbox;
+    ListBox *list = My_List;
     list->SetColumnCount(Log_Entry::ColumnCount);
     const QStringList headings = Log_Entry::Headings();
     for (int column = 0; column < headings.size(); ++column)
@@ -48,33 +52,20 @@ void Log_Viewer::Open()
 void Log_Viewer::Restore()
 {
     // Nothing saved, or a file that does not open (the main window reports that one): the log
-    // starts empty.
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
+    // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
+    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved().Log;
+    if (saved.isEmpty())
         return;
-
-    ListBox *list = My_Window->Log_Listbox;
-    db->Select(QStringLiteral("Select * From Log Order By Row"), [list](const DatabaseRow &r) {
-        const Log_Entry::Row row = Log_Entry::FromRecord({r.Text("Built"), r.Text("Executed"),
-                                                          r.Text("Completed"), r.Text("Command"),
-                                                          r.Text("VM"), r.Text("Path"),
-                                                          r.Text("Host"), r.Text("Result")});
-        const int index = list->AddRow(row.Cells);
-        list->SetCellTag(index, Log_Entry::BuiltColumn, index);
-        list->SetCellTag(index, Log_Entry::CommandColumn, row.CommandText);
-        list->SetCellHelpTag(index, Log_Entry::VirtualMachineColumn, row.HelpTags[0]);
-        list->SetCellHelpTag(index, Log_Entry::PathColumn, row.HelpTags[1]);
-        list->SetCellHelpTag(index, Log_Entry::RemoteHostColumn, row.HelpTags[2]);
-        list->SetRowTag(index, row.ResultText);
-    });
-    if (list->ListCount() > 0)
-        ScrollToRow(list->LastIndex());
-    db->Close();
+    My_List->BeginAdding();
+    for (int i = 0; i < saved.size(); ++i)
+        Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());
+    My_List->EndAdding();
+    ScrollToRow(My_List->LastIndex());
 }
 
 void Log_Viewer::ScrollToRow(int row)
 {
-    ListBox *list = My_Window->Log_Listbox;
+    ListBox *list = My_List;
     const int rowHeight = list->RowHeight();
     const int visible = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
     list->SetScrollPosition(std::max(0, row - visible + 1));
@@ -85,7 +76,7 @@ void Log_Viewer::ScrollToRow(int row)
 bool Log_Viewer::CellTextPaint(QPainter *, int row, int column, const QRect &, CellTextStyle &style)
 {
     if (column == Log_Entry::CompletedColumn &&
-        Log_Entry::IsFailed(My_Window->Log_Listbox->RowTag(row).toString())) {
+        Log_Entry::IsFailed(My_List->RowTag(row).toString())) {
         style.Color = QColor(192, 0, 0);
         style.Bold = true;
     }
@@ -105,7 +96,7 @@ void Log_Viewer::DoubleClick() { View(true); }
 
 bool Log_Viewer::KeyDown(const QString &key)
 {
-    if (key == QStringLiteral("\r") && My_Window->Log_Listbox->SelCount() == 1) {
+    if (key == QStringLiteral("\r") && My_List->SelCount() == 1) {
         View(true);
         return true;
     }
@@ -123,7 +114,7 @@ void Log_Viewer::Change()
 
 void Log_Viewer::View(bool show)
 {
-    ListBox *list = My_Window->Log_Listbox;
+    ListBox *list = My_List;
     const int row = list->ListIndex();
     if (show && row < 0) {
         App()->MessageBox(QStringLiteral("Please select a Log Entry."), false);
@@ -148,7 +139,7 @@ void Log_Viewer::View(bool show)
             // Executable only by this run's tools, and only by the runner.
             const Brastonwick_Shell *runner = Runner();
             const QString &vmRun = App()->vmRun_String;
-            const QString &vDiskManager = My_Window->vDiskManager_String;
+            const QString vDiskManager = VDiskManager ? *VDiskManager : QString();
             const bool tool = runner && ((!vmRun.isEmpty() && commandText.contains(vmRun)) ||
                                          (!vDiskManager.isEmpty() && commandText.contains(vDiskManager)));
             bool execute = false, cancel = false;
@@ -194,7 +185,7 @@ void Log_Viewer::Delete()
     // Rows of waiting or executing entries must stay: the runner writes into them.
     if (QueueHoldsEntries())
         return;
-    ListBox *list = My_Window->Log_Listbox;
+    ListBox *list = My_List;
     if (list->SelCount() == 0) {
         App()->MessageBox(QStringLiteral("Please select one or more Log entries."), false);
         return;
@@ -207,19 +198,25 @@ void Log_Viewer::Delete()
 
     if (list->SelCount() == list->ListCount()) {
         list->DeleteAllRows();
-        My_Window->SetToolButtonEnabled(QStringLiteral("View"), false);
+        if (ViewButton)
+            ViewButton->setEnabled(false);
         return;
     }
-    for (int row = list->ListCount() - 1; row >= 0; --row)
+    // The selection is taken first: removing a selected row may move the selection of a
+    // single-selection list to a neighbour, which must stay.
+    QList<int> selected;
+    for (int row = 0; row < list->ListCount(); ++row)
         if (list->Selected(row))
-            list->RemoveRow(row);
+            selected.prepend(row);
+    for (int row : selected)
+        list->RemoveRow(row);
 }
 
 // ---- Log entry ids ---------------------------------------------------------------------------
 
 int Log_Viewer::LogListIndex(int id) const
 {
-    const ListBox *list = My_Window->Log_Listbox;
+    const ListBox *list = My_List;
     const auto holds = [list, id](int row) {
         const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
         return tag.isValid() && tag.toInt() == id;
@@ -235,7 +232,7 @@ int Log_Viewer::LogListIndex(int id) const
 
 int Log_Viewer::NextLogEntryId() const
 {
-    const ListBox *list = My_Window->Log_Listbox;
+    const ListBox *list = My_List;
     int next = 0;
     for (int row = 0; row < list->ListCount(); ++row) {
         const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
@@ -243,4 +240,14 @@ int Log_Viewer::NextLogEntryId() const
             next = std::max(next, tag.toInt() + 1);
     }
     return next;
+}
+
+QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
+{
+    QList<Log_Entry::Record> records;
+    const int count = My_List->ListCount();
+    records.reserve(count);
+    for (int row = 0; row < count; ++row)
+        records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+    return records;
 }

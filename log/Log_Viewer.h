@@ -1,9 +1,12 @@
 #pragma once
 
+#include "log/Log_Entry.h"
+
 #include <QObject>
 #include <QRect>
 
-class Brastonwick_Window;
+class ListBox;
+class QAction;
 class QPainter;
 struct CellTextStyle;
 
@@ -15,7 +18,16 @@ class Log_Viewer : public QObject
     Q_OBJECT
 
 public:
-    explicit Log_Viewer(Brastonwick_Window *window);
+    // What the log works with, all owned by the window that makes it: its list, the toolbar's
+    // View button, and the quoted vmware-vdiskmanager path of this run (empty when not found).
+    struct Controls {
+        ListBox *List = nullptr;
+        QAction *ViewButton = nullptr;
+        const QString *VDiskManager = nullptr;
+    };
+
+    // Also makes its list the one the result window shows and walks through.
+    explicit Log_Viewer(const Controls &controls, QObject *parent = nullptr);
 
     // The list's handlers.
     void Open();
@@ -39,9 +51,15 @@ public:
     // Scrolls so that the row is the list's bottom visible row.
     void ScrollToRow(int row);
 
+    // What the save writes: every entry, in list order, an entry still executing as ended by
+    // the quit at quitTime.
+    QList<Log_Entry::Record> Records(const QString &quitTime) const;
+
 private:
     void Restore();
     bool QueueHoldsEntries() const;
 
-    Brastonwick_Window *My_Window;
+    ListBox *My_List;
+    QAction *ViewButton;
+    const QString *VDiskManager;
 };

@@ -1,6 +1,6 @@
 #include "log/Result_Toolbar.h"
 
-#include "main_window/Pictures.h"
+#include "platform/Pictures.h"
 
 #include <QAction>
 #include <QIcon>

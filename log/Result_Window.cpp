@@ -8,9 +8,7 @@
 #include "log/Log_Entry.h"
 #include "log/Result_MenuBar.h"
 #include "log/Result_Toolbar.h"
-#include "main_window/Brastonwick_Window.h"
-#include "main_window/FrameFitting.h"
-#include "platform/Database.h"
+#include "platform/FrameFitting.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
 
@@ -27,12 +25,9 @@
 
 namespace {
 QPointer<Result_Window> theWindow;
+QPointer<ListBox> theLogList;
 
-ListBox *LogList()
-{
-    Brastonwick_Window *window = Brastonwick_Window::Existing();
-    return window ? window->Log_Listbox : nullptr;
-}
+ListBox *LogList() { return theLogList; }
 
 // The command runner, when vmrun was found.
 Brastonwick_Shell *Runner()
@@ -102,6 +97,8 @@ Result_Window *Result_Window::Instance()
 
 Result_Window *Result_Window::Existing() { return theWindow; }
 
+void Result_Window::SetLogList(ListBox *list) { theLogList = list; }
+
 void Result_Window::Layout()
 {
     setObjectName(QStringLiteral("Result_Window"));
@@ -127,9 +124,9 @@ void Result_Window::CreateControls()
     setMaximumSize(designed);
     resize(designed);
 
-    // Placed centred over the main window; the opening may still move it sideways.
-    if (const Brastonwick_Window *parent = Brastonwick_Window::Existing()) {
-        const QRect p = parent->geometry();
+    // Placed centred over the log's window; the opening may still move it sideways.
+    if (const ListBox *list = LogList()) {
+        const QRect p = list->window()->geometry();
         setGeometry(QRect(QPoint(p.x() + (p.width() - width()) / 2, p.y() + (p.height() - height()) / 2),
                           size()));
     }
@@ -298,18 +295,11 @@ void Result_Window::RestoreFrame(const QList<ScreenArea> &screens)
 {
     if (App()->Shift_Boolean)
         return;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
-    if (!db)
-        return;
+    const std::optional<Configuration_Database::Frame> found =
+        Configuration_Database::Saved().Window(QStringLiteral("Result"));
     std::optional<WindowFrame> saved;
-    db->Select(QStringLiteral("Select * From Window Where Name = 'Result'"),
-               [&saved](const DatabaseRow &row) {
-                   if (saved)
-                       return;
-                   saved = WindowFrame{int(row.Integer("Left")), int(row.Integer("Top")),
-                                       int(row.Integer("Width")), int(row.Integer("Height"))};
-               });
-    db->Close();
+    if (found)
+        saved = WindowFrame{found->Left, found->Top, found->Width, found->Height};
     if (!saved)
         return;
 

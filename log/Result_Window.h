@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class ListBox;
 class QAction;
 class QPlainTextEdit;
 class RectangleControl;
@@ -28,6 +29,9 @@ public:
     // The one result window, made hidden (its opening runs then) when none exists.
     static Result_Window *Instance();
     static Result_Window *Existing();
+    // The log list whose selected entry the window shows and whose rows it walks through; the
+    // window opens centred over the list's window. The log gives it when it is made.
+    static void SetLogList(ListBox *list);
     ~Result_Window() override;
 
     // The controls.

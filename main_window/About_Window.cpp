@@ -2,7 +2,7 @@
 
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/Canvas.h"
-#include "main_window/Pictures.h"
+#include "platform/Pictures.h"
 #include "main_window/ProgramVersion.h"
 
 #include <QLabel>

@@ -42,9 +42,6 @@ QPointer<Brastonwick_Window> openWindow;
 Brastonwick_Window::Brastonwick_Window(QWidget *parent) : QMainWindow(parent)
 {
     openWindow = this;
-    My_Inventory = new Inventory(this);
-    My_LogViewer = new Log_Viewer(this);
-    My_CommandBuilder = new Command_Builder(this);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -103,6 +100,7 @@ void Brastonwick_Window::CreateControls()
         return;
     ControlsCreated_Boolean = true;
     _CreateControls0();
+    CreateParts();
 
     // Each control's Open handler runs once all of them exist.
     VM_Listbox_Open();
@@ -210,6 +208,19 @@ void Brastonwick_Window::_CreateControls0()
     setTabOrder(VM_Listbox, Log_Listbox);
 }
 
+// Each part gets the controls and services it works with, never the window itself.
+void Brastonwick_Window::CreateParts()
+{
+    const QHash<QString, int> buttons = My_Toolbar->CaptionPositions();
+    const auto button = [this, &buttons](const char *caption) {
+        return My_Toolbar->ItemByCaption(buttons, QLatin1String(caption));
+    };
+    My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
+    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
+    My_CommandBuilder =
+        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this}, this);
+}
+
 // ---- Toolbar buttons by caption ------------------------------------------------------------
 
 QAction *Brastonwick_Window::ToolButton(const QString &caption) const
@@ -279,18 +290,12 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
     if (app->vmRun_String.isEmpty()) {
         if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
             remoteHosts->setEnabled(false);
-        const bool download = app->MessageBoxQuestion(
-            QStringLiteral("vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
-                           "VIX API, which is used to control virtual machines and automate guest "
-                           "operations on virtual machines.\n\nvmRun is usually installed with VMware "
-                           "Fusion.  Would you like to download VMware Fusion?"),
-            true);
-        if (app->Quiting_Boolean)
+        if (OfferDownload(QStringLiteral(
+                "vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
+                "VIX API, which is used to control virtual machines and automate guest "
+                "operations on virtual machines.\n\nvmRun is usually installed with VMware "
+                "Fusion.  Would you like to download VMware Fusion?")))
             return;
-        if (download) {
-            AcceptDownloadOffer();
-            return;
-        }
     } else {
         vDiskManager_String.clear();
         for (const QString &candidate : vDiskManagerCandidates) {
@@ -300,18 +305,12 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
             }
         }
         if (vDiskManager_String.isEmpty()) {
-            const bool download = app->MessageBoxQuestion(
-                QStringLiteral("VMware-vDiskManager was not found.  It is needed by commands in the VMware "
-                               "Virtual Disk Development Kit, which are used to create, manage and modify "
-                               "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
-                               "Fusion.  Would you like to download VMware Fusion?"),
-                true);
-            if (app->Quiting_Boolean)
+            if (OfferDownload(QStringLiteral(
+                    "VMware-vDiskManager was not found.  It is needed by commands in the VMware "
+                    "Virtual Disk Development Kit, which are used to create, manage and modify "
+                    "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
+                    "Fusion.  Would you like to download VMware Fusion?")))
                 return;
-            if (download) {
-                AcceptDownloadOffer();
-                return;
-            }
         }
         // The empty text stays empty (the shell-safe quote would make it "").
         if (!vDiskManager_String.isEmpty())
@@ -334,6 +333,17 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
     Event_EnableMenuItems();
 
     CheckForUpdate();
+}
+
+bool Brastonwick_Window::OfferDownload(const QString &question)
+{
+    const bool download = App()->MessageBoxQuestion(question, true);
+    if (App()->Quiting_Boolean)
+        return true;
+    if (!download)
+        return false;
+    AcceptDownloadOffer();
+    return true;
 }
 
 void Brastonwick_Window::AcceptDownloadOffer()
@@ -378,28 +388,21 @@ void Brastonwick_Window::ApplyOpeningFrameRules(const QList<ScreenArea> &screens
 
 bool Brastonwick_Window::RestoreSavedFrame(const QList<ScreenArea> &screens)
 {
-    Configuration_Database::ReadStatus status = Configuration_Database::ReadStatus::NothingToRead;
-    std::unique_ptr<Database> db = Configuration_Database::OpenForReading(&status);
-    if (!db) {
-        if (status != Configuration_Database::ReadStatus::CannotOpen)
-            return true;
+    using Status = Configuration_Database::ReadStatus;
+    Status status = Status::NothingToRead;
+    const Configuration_Database::Contents &contents = Configuration_Database::Saved(&status);
+    if (status == Status::CannotOpen || status == Status::LinkRefused) {
         show();
-        App()->MessageBox(
-            QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."), true);
+        App()->MessageBox(status == Status::CannotOpen
+                              ? QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available.")
+                              : Configuration_Database::LinkedFolderAlert(),
+                          true);
         return false;
     }
-    bool found = false;
-    WindowFrame saved;
-    db->Select(QStringLiteral("Select * From Window Where Name = 'Brastonwick'"), [&](const DatabaseRow &row) {
-        if (found)
-            return;
-        found = true;
-        saved = {int(row.Integer("Left")), int(row.Integer("Top")), int(row.Integer("Width")),
-                 int(row.Integer("Height"))};
-    });
-    db->Close();
+    const std::optional<Configuration_Database::Frame> found = contents.Window(QStringLiteral("Brastonwick"));
     if (!found)
         return true;
+    const WindowFrame saved{found->Left, found->Top, found->Width, found->Height};
     if (FrameFitting::IsFullScreenMarker(saved))
         setWindowState(windowState() | Qt::WindowFullScreen);
     else if (FrameFitting::ScreenForSavedFrame(saved, screens) >= 0)

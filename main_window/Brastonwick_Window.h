@@ -1,6 +1,7 @@
 #pragma once
 
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
+#include "platform/Sheet_Presenter.h"
 
 #include <QHash>
 #include <QList>
@@ -27,7 +28,7 @@ struct SplitterArrangement;
 // The program's main window: the command catalogue with its help text (left), the virtual
 // machine inventory (right) and the log (bottom), three splitters, the toolbar and the menus.
 // Its handlers route the controls' events to the parts that own the controls' contents.
-class Brastonwick_Window : public QMainWindow
+class Brastonwick_Window : public QMainWindow, public Sheet_Presenter
 {
     Q_OBJECT
 
@@ -181,7 +182,9 @@ public:
     // Methods that the toolbar, the menus and other parts call.
     void AddVMs(const QString &folder, bool recursive);
     void AddVM(const QString &item, bool verbose);
-    void ShowWindow(Sheet *dialog);
+    // Captions the sheet's default button ("Build" when the selected catalogue row is what is
+    // asked for, else what is asked for) and shows the sheet window-modal over this window.
+    void ShowWindow(Sheet *dialog) override;
     void Build();
     void View(bool show);
     void EditGuestLogins();
@@ -198,7 +201,11 @@ protected:
 private:
     void Layout();
     void _CreateControls0();
+    void CreateParts();
     void AddMenuHandlers();
+    // Asks whether to download VMware Fusion for a missing tool and, when the user agrees, takes
+    // the offer up; true when the opening ends here (the offer taken, or a quit meanwhile).
+    bool OfferDownload(const QString &question);
     // Opens VMware Fusion's download page, asks for a rerun and closes the window.
     void AcceptDownloadOffer();
     SplitterArrangement CurrentArrangement() const;

@@ -33,4 +33,9 @@ QString NowText()
     return DateTimeText(Now());
 }
 
+QString FileNameText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+}
+
 } // namespace Clock

@@ -22,4 +22,7 @@ QString DateTimeText(const QDateTime &time);
 // DateTimeText(Now()).
 QString NowText();
 
+// The same time for a file name, without blanks or colons, e.g. "2026-12-29_22-53-28".
+QString FileNameText(const QDateTime &time);
+
 } // namespace Clock

@@ -44,6 +44,10 @@ qint64 DatabaseRow::Integer(const char *column) const
     return sqlite3_column_int64(My_Statement, i);
 }
 
+namespace {
+int failingStatement = 0;
+}
+
 // ---- Database ------------------------------------------------------------------------------
 
 Database::Database() = default;
@@ -61,10 +65,23 @@ void Database::Close()
     }
 }
 
+void Database::SetFailingStatement(int number) { failingStatement = number; }
+
+bool Database::Pragma(const char *setting)
+{
+    if (!My_Connection)
+        return false;
+    const QByteArray sql = QByteArrayLiteral("PRAGMA ") + setting;
+    return sqlite3_exec(My_Connection, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool Database::Open(const QString &path, Mode mode, const QByteArray &key)
 {
     Close();
     LastError_String.clear();
+    MissingTable_Boolean = false;
+    Statement_Count = 0;
+    Writable_Boolean = mode == Mode::CreateOrOpen;
 
     // An empty key would leave the file unencrypted: never.
     if (key.isEmpty()) {
@@ -159,6 +176,9 @@ sqlite3_stmt *Database::Prepare(const QString &sql, const QVariantList &values)
         if (sqlite3_prepare_v2(My_Connection, text.constData(), int(text.size()), &statement,
                                nullptr) != SQLITE_OK ||
             !statement) {
+            MissingTable_Boolean = sqlite3_errcode(My_Connection) == SQLITE_ERROR &&
+                                   QString::fromUtf8(sqlite3_errmsg(My_Connection))
+                                       .startsWith(QLatin1String("no such table"));
             NoteError(sql);
             if (statement)
                 sqlite3_finalize(statement);
@@ -231,6 +251,10 @@ sqlite3_stmt *Database::Prepare(const QString &sql, const QVariantList &values)
 bool Database::Run(const QString &sql, const std::function<void(const DatabaseRow &)> *eachRow,
                    const QVariantList &values)
 {
+    MissingTable_Boolean = false;
+    ++Statement_Count;
+    if (Writable_Boolean && Statement_Count == failingStatement)
+        return Run(QStringLiteral("Insert Into Missing_Table Values (1)"), nullptr, {});
     sqlite3_stmt *statement = Prepare(sql, values);
     if (!statement)
         return false;

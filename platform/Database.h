@@ -58,6 +58,18 @@ public:
     bool Commit();
     bool Rollback();
 
+    // A setting of the connection ("PRAGMA name = value"); not counted as a statement.
+    bool Pragma(const char *setting);
+    // Whether the last failure was a query on a table the file does not have (rather than a
+    // file that cannot be read).
+    bool LastFailureIsMissingTable() const { return MissingTable_Boolean; }
+    // The statements Execute and Select ran on this connection since it was opened.
+    int StatementCount() const { return Statement_Count; }
+
+    // Test seam: on every connection opened with CreateOrOpen, the statement with this number
+    // (1 is the first after the opening; 0: none) is replaced by one the engine refuses.
+    static void SetFailingStatement(int number);
+
     // The settings every connection pins: SQLCipher 3's page size and key derivation.
     static constexpr int CipherPageSize = 1024;
     static constexpr int KdfIterations = 64000;
@@ -72,4 +84,7 @@ private:
     sqlite3 *My_Connection = nullptr;
     QHash<QString, sqlite3_stmt *> Statement_Cache;
     QString LastError_String;
+    bool Writable_Boolean = false;
+    bool MissingTable_Boolean = false;
+    int Statement_Count = 0;
 };

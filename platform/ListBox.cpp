@@ -1,6 +1,8 @@
 #include "platform/ListBox.h"
 #include "platform/VisibleText.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 #include <QApplication>
@@ -237,6 +239,7 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
 // Qt empties the tree after this destructor has run; none of that may reach this object.
 ListBox::~ListBox()
 {
+    qDeleteAll(Pending_Items);
     disconnect(model(), nullptr, this, nullptr);
     disconnect(header(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
@@ -273,6 +276,22 @@ void ListBox::SetColumnsResizable(bool resizable)
     header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     header()->setStretchLastSection(true);
 }
+
+void ListBox::SetColumnWidth(int column, int width)
+{
+    if (width < header()->minimumSectionSize())
+        header()->setMinimumSectionSize(std::max(0, width));
+    setColumnWidth(column, width);
+}
+
+int ListBox::ColumnWidth(int column) const { return columnWidth(column); }
+
+void ListBox::SetColumnResizable(int column, bool resizable)
+{
+    header()->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+int ListBox::ColumnsWidth() const { return contentsRect().width(); }
 
 void ListBox::SetHeadingsSort(bool sorts)
 {
@@ -346,9 +365,39 @@ QTreeWidgetItem *ListBox::NewItem(const QStringList &cells) const
     return item;
 }
 
+void ListBox::BeginAdding()
+{
+    if (Adding_Boolean)
+        return;
+    BuildRows();
+    Adding_Boolean = true;
+}
+
+void ListBox::EndAdding()
+{
+    if (!Adding_Boolean)
+        return;
+    Adding_Boolean = false;
+    if (Pending_Items.isEmpty())
+        return;
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    addTopLevelItems(Pending_Items);
+    Pending_Items.clear();
+    setUpdatesEnabled(updates);
+}
+
 int ListBox::AddRow(const QStringList &cells)
 {
+    ++Content_Generation;
     QTreeWidgetItem *item = NewItem(cells);
+    if (Adding_Boolean && !Expanding_Item) {
+        Pending_Items.append(item);
+        Rows_List.append(item);
+        RowOf_Hash.insert(item, Rows_List.size() - 1);
+        Last_Item = item;
+        return Rows_List.size() - 1;
+    }
     if (Expanding_Item) {
         Expanding_Item->addChild(item);
     } else {
@@ -368,6 +417,7 @@ int ListBox::AddRow(const QStringList &cells)
 
 int ListBox::AddFolder(const QStringList &cells)
 {
+    ++Content_Generation;
     const int row = AddRow(cells);
     Last_Item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     return row;
@@ -383,6 +433,7 @@ void ListBox::Forget(const QTreeWidgetItem *item)
 
 void ListBox::RemoveRow(int row)
 {
+    ++Content_Generation;
     QTreeWidgetItem *item = RowItem(row);
     if (!item)
         return;
@@ -393,6 +444,7 @@ void ListBox::RemoveRow(int row)
 
 void ListBox::DeleteAllRows()
 {
+    ++Content_Generation;
     // Clearing the selection first raises Change, which emptying the model alone would not.
     if (selectionModel()->hasSelection())
         clearSelection();
@@ -520,6 +572,7 @@ QString ListBox::Cell(int row, int column) const
 
 void ListBox::SetCell(int row, int column, const QString &text)
 {
+    ++Content_Generation;
     if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
         item->setText(column, text);
 }
@@ -532,6 +585,7 @@ QVariant ListBox::CellTag(int row, int column) const
 
 void ListBox::SetCellTag(int row, int column, const QVariant &tag)
 {
+    ++Content_Generation;
     if (QTreeWidgetItem *item = RowItem(row); item && column >= 0)
         item->setData(column, CellTagRole, tag);
 }

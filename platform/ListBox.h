@@ -44,6 +44,12 @@ public:
     QString Heading(int column) const;
     void SetHasHeading(bool shown);
     void SetColumnsResizable(bool resizable);
+    // One column's width in pixels (also below the list's usual smallest width), whether the
+    // user may resize it, and the width the columns share (the list's inside, without frame).
+    void SetColumnWidth(int column, int width);
+    int ColumnWidth(int column) const;
+    void SetColumnResizable(int column, bool resizable);
+    int ColumnsWidth() const;
     void SetHeadingsSort(bool sorts);            // false: a heading click only raises HeadingClicked
     int HeaderHeight() const;                    // 0 while the heading row is hidden
     int RowHeight() const;                       // the height of one row
@@ -57,6 +63,11 @@ public:
     // Rows. Indices are visible row indices; -1 means none.
     int AddRow(const QStringList &cells = {});   // appends; during ExpandRow adds a child
     int AddFolder(const QStringList &cells);     // an expandable row
+    // Many rows in one go: between the two calls, AddRow and the cell and tag setters build the
+    // new top-level rows off screen; EndAdding shows them all at once. Nothing else may change
+    // the list in between.
+    void BeginAdding();
+    void EndAdding();
     void RemoveRow(int row);
     void DeleteAllRows();
     int ListCount() const;
@@ -80,6 +91,10 @@ public:
     void SetCellHelpTag(int row, int column, const QString &text);
     QVariant RowTag(int row) const;
     void SetRowTag(int row, const QVariant &tag);
+
+    // Goes up whenever rows are added or removed or a cell's text or tag changes, so that what
+    // is derived from the rows can tell whether it is still current.
+    quint64 ContentGeneration() const { return Content_Generation; }
 
     // Scrolling, in rows from the top.
     int ScrollPosition() const;
@@ -145,6 +160,9 @@ private:
     void BuildRows() const;
 
     QTreeWidgetItem *Expanding_Item = nullptr;
+    QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
+    bool Adding_Boolean = false;
+    quint64 Content_Generation = 0;
     QTreeWidgetItem *Last_Item = nullptr;
     bool AcceptFileDrops_Boolean = false;
     bool RowsDraggable_Boolean = false;

@@ -8,7 +8,7 @@
 #include "log/Result_Window.h"
 #include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -318,6 +318,13 @@ private:
         return output;
     }
 
+    // The one file that a quit moved aside because it could not be opened.
+    QString KeptAside() const
+    {
+        const QStringList kept = QDir(Folder()).entryList({QStringLiteral("Brastonwick.db.unreadable-*")}, QDir::Files);
+        return kept.size() == 1 ? Folder() + QLatin1Char('/') + kept.first() : QString();
+    }
+
     // A good save of the filled lists, so that a later failure has a previous file to keep.
     void SaveBaseline()
     {
@@ -361,7 +368,7 @@ private slots:
     void cleanup()
     {
         Brastonwick_Application *app = App();
-        Configuration_Save::SetFailingStatement(0);
+        Database::SetFailingStatement(0);
         qputenv("BRASTONWICK_DB_KEY", "");
         qputenv("XDG_DATA_HOME", DataHome);
         SetFolderWritable(true);
@@ -420,8 +427,10 @@ private slots:
             }
             QCOMPARE(read.Logs[i], want);
         }
-        QCOMPARE(windows, (QList<QStringList>{FrameRow(QStringLiteral("Brastonwick"), Window),
-                                              FrameRow(QStringLiteral("Result"), Result_Window::Existing())}));
+        // The result window was not made in this run, and the quit does not make it: with no
+        // frame of it saved before, only the main window's frame is saved.
+        QVERIFY(!Result_Window::Existing());
+        QCOMPARE(windows, (QList<QStringList>{FrameRow(QStringLiteral("Brastonwick"), Window)}));
 
         // The lists themselves are left as they were.
         QCOMPARE(Window->Log_Listbox->Cell(3, 2), QStringLiteral("Executing 1 of 2"));
@@ -590,16 +599,25 @@ private slots:
         QVERIFY(records[0].Caution);
         QVERIFY(!records[0].Question);
 
+        // The quit keeps the unreadable file whole under a name of its own, says where, and
+        // saves this run's configuration in a new file.
         VerifyQuitEnded(App()->CancelQuit());
         records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
-        QCOMPARE(records[0].Text, CannotCreateFile);
+        const QString kept = KeptAside();
+        QCOMPARE(records[0].Text, Configuration_Save::MovedAside(kept));
         QVERIFY(records[0].Caution);
-        QCOMPARE(ReadAll(File()), unreadable);
-        if (fault == QLatin1String("damaged"))
+        QCOMPARE(ReadAll(kept), unreadable);
+        QVERIFY(QFile::exists(File()));
+        if (fault == QLatin1String("damaged")) {
+            QVERIFY(QFile::remove(kept));
             return;
+        }
 
+        // Put back, the kept file opens with the right key and gives everything back.
         qputenv("BRASTONWICK_DB_KEY", "");
+        QVERIFY(QFile::remove(File()));
+        QVERIFY(QFile::rename(kept, File()));
         Restart();
         QVERIFY(Window->RestoreSavedFrame(FrameFitting::Screens()));
         QCOMPARE(Alerts::TakeTexts(), QStringList());
@@ -736,6 +754,7 @@ private slots:
     {
         SaveBaseline();
         ClearLists();
+        Result_Window::Instance();
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         Expected read;
@@ -785,15 +804,14 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("statement");     // negative: counted back from "Commit" (-1)
         QTest::addColumn<QString>("alert");
-        QTest::newRow("Begin fails") << "statement" << 1 << CannotCreateFolder;
-        QTest::newRow("a drop fails") << "statement" << 3 << CannotCreateFolder;
-        QTest::newRow("a create fails") << "statement" << 8 << CannotCreateFolder;
-        QTest::newRow("an insert half-way") << "statement" << 14 << CannotCreateFolder;
-        QTest::newRow("the last insert") << "statement" << -2 << CannotCreateFolder;
-        QTest::newRow("the commit") << "statement" << -1 << CannotCreateFolder;
-        QTest::newRow("another key") << "key" << 0 << CannotCreateFile;
-        QTest::newRow("damaged first page") << "damaged" << 0 << CannotCreateFile;
-        QTest::newRow("folder not writable") << "read-only folder" << 0 << CannotCreateFolder;
+        // With the folder in place, what failed is the file, and the alert says so.
+        QTest::newRow("Begin fails") << "statement" << 1 << CannotCreateFile;
+        QTest::newRow("a drop fails") << "statement" << 3 << CannotCreateFile;
+        QTest::newRow("a create fails") << "statement" << 8 << CannotCreateFile;
+        QTest::newRow("an insert half-way") << "statement" << 14 << CannotCreateFile;
+        QTest::newRow("the last insert") << "statement" << -2 << CannotCreateFile;
+        QTest::newRow("the commit") << "statement" << -1 << CannotCreateFile;
+        QTest::newRow("folder not writable") << "read-only folder" << 0 << CannotCreateFile;
     }
 
     void failureKeepsThePreviousFile()
@@ -811,15 +829,8 @@ private slots:
         App()->Host_Dictionary.SetValue(QStringLiteral("new.example"), QStringLiteral("x"));
 
         if (fault == QLatin1String("statement"))
-            Configuration_Save::SetFailingStatement(statement > 0 ? statement : count + 1 + statement);
-        else if (fault == QLatin1String("key"))
-            qputenv("BRASTONWICK_DB_KEY", "a key of another run");
-        else if (fault == QLatin1String("damaged")) {
-            previous.replace(200, 16, QByteArray(16, '\0'));
-            QFile file(File());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(previous);
-        } else if (!SetFolderWritable(false)) {
+            Database::SetFailingStatement(statement > 0 ? statement : count + 1 + statement);
+        else if (!SetFolderWritable(false)) {
             QSKIP("No way here to make a folder that root cannot write");
         }
 
@@ -833,11 +844,8 @@ private slots:
         QVERIFY(!QFile::exists(File() + QStringLiteral("-journal")));
         QCOMPARE(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("Brastonwick.db")});
 
-        // With the fault gone, the next quit saves again (a damaged file stays as it is: it
-        // may be a file of another key, and it is never overwritten).
-        if (fault == QLatin1String("damaged"))
-            return;
-        Configuration_Save::SetFailingStatement(0);
+        // With the fault gone, the next quit saves again.
+        Database::SetFailingStatement(0);
         qputenv("BRASTONWICK_DB_KEY", "");
         QVERIFY(SetFolderWritable(true));
         App()->Quiting_Boolean = false;

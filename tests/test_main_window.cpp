@@ -10,7 +10,7 @@
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/Canvas.h"
 #include "main_window/Help_Window.h"
-#include "main_window/Pictures.h"
+#include "platform/Pictures.h"
 #include "main_window/ProgramVersion.h"
 #include "main_window/UpdateCheck.h"
 #include "main_window/WebPages.h"

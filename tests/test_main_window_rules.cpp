@@ -2,7 +2,7 @@
 
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 #include "main_window/Help_Window.h"
 #include "main_window/SplitterRules.h"
 #include "main_window/UpdateCheck.h"

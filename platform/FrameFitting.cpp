@@ -1,4 +1,4 @@
-#include "main_window/FrameFitting.h"
+#include "platform/FrameFitting.h"
 
 #include <QGuiApplication>
 #include <QScreen>

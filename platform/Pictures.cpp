@@ -1,4 +1,4 @@
-#include "main_window/Pictures.h"
+#include "platform/Pictures.h"
 
 #include <QHash>
 
