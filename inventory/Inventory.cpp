@@ -211,7 +211,13 @@ bool Inventory::KeyDown(const QString &key)
 void Inventory::AddVMs(const QString &folder, bool recursive)
 {
     BeginBatch();
-    VM_Scanner::Scan(folder, recursive, [this](const QString &item) { AddVM(item, false); });
+    // The scan hands over clean paths: most of their names (disks, logs) are no machines and
+    // are passed over at once.
+    VM_Scanner::Scan(folder, recursive, [this](const QString &item) {
+        const qsizetype slash = item.lastIndexOf(QDir::separator());
+        if (VM_Item::IsVirtualMachineName(slash < 0 ? item : item.mid(slash + 1)))
+            AddVM(item, false);
+    });
     EndBatch();
 }
 

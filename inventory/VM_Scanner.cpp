@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
+#include <QPair>
 #include <QSet>
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -13,6 +17,17 @@ QFileInfoList Entries(const QString &folder)
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                           QDir::NoDotAndDotDot,
                                       QDir::Name | QDir::IgnoreCase);
+}
+
+// A folder's identity: its device and inode, following links.
+using FolderId = QPair<quint64, quint64>;
+
+std::optional<FolderId> IdOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FolderId{quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 struct Frame {
@@ -24,10 +39,12 @@ struct Frame {
 void VM_Scanner::Scan(const QString &folder, bool recursive, const Visitor &visit)
 {
     const QFileInfo root(QDir::fromNativeSeparators(folder));
-    const QString rootCanonical = root.canonicalFilePath();
-    if (rootCanonical.isEmpty() || !root.isDir())
+    const std::optional<FolderId> rootId = IdOf(root.absoluteFilePath());
+    if (!rootId || !root.isDir())
         return;
-    QSet<QString> entered{rootCanonical};
+    // Folders are told apart by device and inode: one stat each, and a folder reached again
+    // through a link (or a loop of links) is walked once.
+    QSet<FolderId> entered{*rootId};
 
     // An explicit stack instead of recursion: deep trees cannot exhaust the call stack, and each
     // subfolder is still walked where it is met, before the entries that follow it.
@@ -51,10 +68,10 @@ void VM_Scanner::Scan(const QString &folder, bool recursive, const Visitor &visi
         if (entry.isDir() && !VM_Item::IsBundleName(entry.fileName())) {
             if (!recursive)
                 continue;
-            const QString canonical = entry.canonicalFilePath();
-            if (canonical.isEmpty() || entered.contains(canonical))
+            const std::optional<FolderId> id = IdOf(entry.absoluteFilePath());
+            if (!id || entered.contains(*id))
                 continue;
-            entered.insert(canonical);
+            entered.insert(*id);
             stack.push_back({Entries(entry.absoluteFilePath())});
             continue;
         }
