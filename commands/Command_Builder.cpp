@@ -259,7 +259,8 @@ void Command_Builder::Build()
 QString Command_Builder::SelectionProblem(const Command &command) const
 {
     const ListBox *machines = My_Controls.Machines;
-    if (machines->SelCount() == 0) {
+    const QList<int> selected = machines->SelectedRows();
+    if (selected.isEmpty()) {
         if (command.SingleLine)
             return {};
         return QStringLiteral("Please select one or more Virtual Machines.");
@@ -267,34 +268,26 @@ QString Command_Builder::SelectionProblem(const Command &command) const
     if (command.CommandTool == Catalogue::Tool::vDiskManager && !command.SingleLine &&
         command.SheetVariant != Variant::ConvertDisk) {
         // The disk files of a remote machine are out of this computer's reach.
-        for (int row = 0; row < machines->ListCount(); ++row)
-            if (machines->Selected(row) && IsRemoteRow(machines, row))
+        for (int row : selected)
+            if (IsRemoteRow(machines, row))
                 return MessageText::Fill(QStringLiteral("Please select local Virtual Machines for the '^1' Command."),
                                          {command.Caption});
         return {};
     }
-    if (command.SheetVariant == Variant::ConvertDisk && machines->SelCount() > 1) {
-        std::optional<bool> remote;
-        for (int row = 0; row < machines->ListCount(); ++row) {
-            if (!machines->Selected(row))
-                continue;
-            if (!remote)
-                remote = IsRemoteRow(machines, row);
-            else if (*remote != IsRemoteRow(machines, row))
+    if (command.SheetVariant == Variant::ConvertDisk) {
+        const bool remote = IsRemoteRow(machines, selected.first());
+        for (int row : selected)
+            if (IsRemoteRow(machines, row) != remote)
                 return QStringLiteral("Please select local Virtual Machines or Virtual Machines on Remote Hosts "
                                       "but not both.");
-        }
     }
     return {};
 }
 
 bool Command_Builder::FirstSelectedIsRemote() const
 {
-    const ListBox *machines = My_Controls.Machines;
-    for (int row = 0; row < machines->ListCount(); ++row)
-        if (machines->Selected(row))
-            return IsRemoteRow(machines, row);
-    return false;
+    const QList<int> selected = My_Controls.Machines->SelectedRows();
+    return !selected.isEmpty() && IsRemoteRow(My_Controls.Machines, selected.first());
 }
 
 void Command_Builder::Show(Sheet *sheet)
@@ -427,10 +420,9 @@ void Command_Builder::Record(const Command &command)
         ColumnValues values;
         QString commandText;
 
-        // The count is read again before every row: rows may be appended while a sheet is up.
-        for (int row = 0; row < machines->ListCount(); ++row) {
-            if (!machines->Selected(row))
-                continue;
+        // The selection cannot change while a sheet is up (the sheets block the main window), and
+        // rows appended meanwhile (an import) are not selected: it is read once, in list order.
+        for (const int row : machines->SelectedRows()) {
             const VM_Row vm = VM_Row::Read(*machines, row);
             values.Note({vm.DisplayName, vm.DisplayPath, vm.Host});
             Command_Line::Machine machine = Command_Line::Machine::FromRow(vm);
