@@ -357,6 +357,7 @@ bool Command_Builder::AskParameters(const Command &command)
 
 void Command_Builder::Abandon(int id, const QString &message)
 {
+    My_Controls.Log->SetUnfinishedEntry(-1);
     My_Controls.Log->RemoveEntry(id);
     if (!message.isEmpty())
         App()->MessageBox(message, false);
@@ -394,6 +395,7 @@ void Command_Builder::Record(const Command &command)
     Log_Entry::Row entry;
     entry.Cells = QStringList{built, QString(), QString(), app->Command_String, QString(), QString(), QString()};
     const int id = log->EntryId(log->AppendEntry(entry));
+    log->SetUnfinishedEntry(id);
 
     const QString toolCommand = command.ToolCommand();
     app->Command_String = toolCommand;
@@ -456,6 +458,7 @@ void Command_Builder::Record(const Command &command)
     }
 
     const int row = log->LogListIndex(id);
+    log->SetUnfinishedEntry(-1);
     if (row < 0)
         return;
     log->FillEntry(row, entry);

@@ -289,7 +289,10 @@ QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
     QList<Log_Entry::Record> records;
     const int count = My_List->ListCount();
     records.reserve(count);
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < count; ++row) {
+        if (Unfinished_Integer >= 0 && EntryId(row) == Unfinished_Integer)
+            continue;
         records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+    }
     return records;
 }

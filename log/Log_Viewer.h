@@ -64,6 +64,9 @@ public:
     // Scrolls the row into view as the bottom row, selects it, enables View and shows the entry
     // in the result window.
     void ShowEntry(int row);
+    // The entry a build is still composing (-1: none): a save meanwhile (a quit while its guest
+    // login sheet is up) leaves it out, since its command lines are not there yet.
+    void SetUnfinishedEntry(int id) { Unfinished_Integer = id; }
 
     // What the save writes: every entry, in list order, an entry still executing as ended by
     // the quit at quitTime.
@@ -76,4 +79,5 @@ private:
     ListBox *My_List;
     QAction *ViewButton;
     const QString *VDiskManager;
+    int Unfinished_Integer = -1;
 };

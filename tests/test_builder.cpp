@@ -593,8 +593,8 @@ private slots:
         QCOMPARE(Log()->ListCount(), 2);
     }
 
-    // While a sheet of a build is up, Build does nothing; a quit while it is up ends the build
-    // at once, recording nothing.
+    // While a sheet of a build is up, Build does nothing; a quit while one is up ends the build
+    // at once, and no unfinished entry is saved.
     void noSecondBuildAndQuitEndsTheBuild()
     {
         AddMachines({{"a", "", "/vm/a.vmx"}});
@@ -614,6 +614,24 @@ private slots:
         }});
         App()->Quiting_Boolean = false;
         QCOMPARE(Log()->ListCount(), 0);
+
+        // A quit while a guest login is asked for: the build ends there, and the save leaves the
+        // unfinished entry out (its command lines are not there yet).
+        Result()->hide();
+        AddExecutedEntry(App()->vmRun_String + " list");
+        SelectCommand("List Processes in Guest");
+        BuildWith({SheetDriver::Confirm(), [this](Sheet *sheet) {
+                       QCOMPARE(Log()->ListCount(), 2);
+                       QCOMPARE(Window->My_LogViewer->Records(Built).size(), 1);
+                       App()->Quiting_Boolean = true;
+                       sheet->My_PushButton[1]->click();
+                   }});
+        QCOMPARE(Window->My_LogViewer->Records(Built).size(), 1);
+        QCOMPARE(Window->My_LogViewer->Records(Built).first().Command.section(RS, 1), App()->vmRun_String + " list");
+        QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
+        App()->Quiting_Boolean = false;
+        Window->My_LogViewer->SetUnfinishedEntry(-1);
+        QCOMPARE(Window->My_LogViewer->Records(Built).size(), 2);
     }
 };
 
