@@ -545,6 +545,50 @@ private slots:
             QVERIFY(!field->isEnabled());
     }
 
+    // Convert Disk prepares the disk sheet by the selection: for remote machines the remote disk
+    // and the local row of the role chosen, for local ones both local rows; whatever the role
+    // chosen meanwhile, every member is disabled again after the sheet hid.
+    void convertDiskVariants()
+    {
+        AddMachines({{"Here", "", "/vm/h/h.vmx"}, {"There", "esx1", "[ds] t/t.vmx", "[ds]"}});
+        vDiskManager_Window *disk = vDiskManager_Window::Instance();
+        disk->My_RadioButton[1]->setChecked(true);          // the remote disk is the target
+        SelectCommand("Convert Disk");
+        const auto enabled = [disk] {
+            QString on;
+            for (int i = 0; i < disk->My_TextField.size(); ++i)
+                on += disk->My_TextField[i]->isEnabled() ? QChar('0' + i) : QChar('-');
+            on += disk->My_RadioButton[0]->isEnabled() ? QStringLiteral(" roles") : QStringLiteral(" -");
+            on += disk->My_PopupMenu[2]->isEnabled() ? QStringLiteral(" type") : QStringLiteral(" -");
+            return on;
+        };
+        const auto allOff = [disk] {
+            for (QWidget *w : disk->findChildren<QWidget *>())
+                if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)) &&
+                    w->isEnabled())
+                    return false;
+            return !disk->My_PushButton[2]->isEnabled() && !disk->My_PushButton[3]->isEnabled();
+        };
+
+        SelectMachines({1});
+        BuildWith({[&](Sheet *sheet) {
+            QCOMPARE(enabled(), QString("01--- roles type"));
+            disk->My_RadioButton[0]->click();               // now the remote disk is the source
+            QCOMPARE(enabled(), QString("-12-- roles type"));
+            sheet->My_PushButton[1]->click();
+        }});
+        QVERIFY(allOff());
+        QCOMPARE(Log()->ListCount(), 0);
+
+        SelectMachines({0});
+        BuildWith({[&](Sheet *sheet) {
+            QCOMPARE(enabled(), QString("0-2-- - type"));
+            sheet->My_PushButton[1]->click();
+        }});
+        QVERIFY(allOff());
+        disk->My_RadioButton[1]->setChecked(true);
+    }
+
     // A remote machine whose host has no connection settings, and "<vmHost>" in the paths of a
     // local machine: a clear message, nothing recorded.
     void refusedCompositionRecordsNothing()
