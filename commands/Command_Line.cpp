@@ -1,5 +1,6 @@
 #include "commands/Command_Line.h"
 
+#include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
 #include "platform/CommandLine.h"
 
@@ -111,6 +112,19 @@ QString Named(const QString &text)
 }
 
 } // namespace
+
+Command_Line::Machine Command_Line::Machine::FromRow(const VM_Row &row)
+{
+    Machine machine;
+    machine.DisplayName = row.DisplayName;
+    machine.DisplayPath = row.DisplayPath;
+    machine.FileName = row.Name;
+    machine.FullPath = row.Path;
+    machine.RemoteHost = row.Host;
+    machine.EncryptionOption = row.EncryptionOption;
+    machine.GuestLoginOption = row.GuestLoginOption;
+    return machine;
+}
 
 const QString Command_Line::vmRunName = QStringLiteral("vmrun");
 const QString Command_Line::vDiskManagerName = QStringLiteral("vmware-vdiskmanager");

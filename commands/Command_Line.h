@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+struct VM_Row;
+
 // What the vmrun and vmware-vdiskmanager lines share: the values of one virtual machine that a
 // line takes, the answer of a composition (a line, or a refusal with its message), the tool
 // paths, the command text, and the filling of placeholders such as "<vmName>" that keeps the
@@ -24,6 +26,9 @@ public:
         QString GuestLoginOption;   // "-gu " login [US "-gp " password], or empty
 
         bool IsRemote() const { return !RemoteHost.isEmpty(); }
+
+        // What a line takes of a row of the virtual machine list.
+        static Machine FromRow(const VM_Row &row);
     };
 
     enum class Refusal {

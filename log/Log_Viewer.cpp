@@ -26,6 +26,7 @@ Log_Viewer::Log_Viewer(const Controls &controls, QObject *parent)
     : QObject(parent), My_List(controls.List), ViewButton(controls.ViewButton), VDiskManager(controls.VDiskManager)
 {
     Result_Window::SetLogList(My_List);
+    Result_Window::SetLogViewer(this);
     if (Brastonwick_Shell *runner = App()->My_BrastonwickShell)
         runner->SetLogList(My_List);
 }
@@ -242,12 +243,56 @@ int Log_Viewer::NextLogEntryId() const
     return next;
 }
 
+// ---- New entries -----------------------------------------------------------------------------
+
+int Log_Viewer::AppendEntry(const Log_Entry::Row &entry)
+{
+    return Log_Entry::Append(*My_List, entry, NextLogEntryId());
+}
+
+int Log_Viewer::EntryId(int row) const
+{
+    return My_List->CellTag(row, Log_Entry::BuiltColumn).toInt();
+}
+
+void Log_Viewer::FillEntry(int row, const Log_Entry::Row &entry)
+{
+    ListBox *list = My_List;
+    list->SetCellTag(row, Log_Entry::CommandColumn, entry.CommandText);
+    const int columns[] = {Log_Entry::VirtualMachineColumn, Log_Entry::PathColumn, Log_Entry::RemoteHostColumn};
+    for (int i = 0; i < 3; ++i) {
+        list->SetCell(row, columns[i], entry.Cells.value(columns[i]));
+        list->SetCellHelpTag(row, columns[i], entry.HelpTags[i]);
+    }
+}
+
+bool Log_Viewer::RemoveEntry(int id)
+{
+    const int row = LogListIndex(id);
+    if (row < 0)
+        return false;
+    My_List->RemoveRow(row);
+    return true;
+}
+
+void Log_Viewer::ShowEntry(int row)
+{
+    ScrollToRow(row);
+    My_List->SetListIndex(row);
+    if (ViewButton)
+        ViewButton->setEnabled(true);
+    View(true);
+}
+
 QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
 {
     QList<Log_Entry::Record> records;
     const int count = My_List->ListCount();
     records.reserve(count);
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < count; ++row) {
+        if (Unfinished_Integer >= 0 && EntryId(row) == Unfinished_Integer)
+            continue;
         records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+    }
     return records;
 }

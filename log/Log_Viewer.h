@@ -51,6 +51,23 @@ public:
     // Scrolls so that the row is the list's bottom visible row.
     void ScrollToRow(int row);
 
+    // A new entry (a build, or the copy that Execute makes): appended at the end of the log with
+    // the next log entry id, nothing else changed. Answers its row; its id is the row's cell tag 0.
+    int AppendEntry(const Log_Entry::Row &entry);
+    // The log entry id of a row.
+    int EntryId(int row) const;
+    // Writes what a build composed into its entry: the command text, and the Virtual Machine,
+    // Path and Remote Host cells with their help tags.
+    void FillEntry(int row, const Log_Entry::Row &entry);
+    // Removes the row of an entry; false when no row holds the id.
+    bool RemoveEntry(int id);
+    // Scrolls the row into view as the bottom row, selects it, enables View and shows the entry
+    // in the result window.
+    void ShowEntry(int row);
+    // The entry a build is still composing (-1: none): a save meanwhile (a quit while its guest
+    // login sheet is up) leaves it out, since its command lines are not there yet.
+    void SetUnfinishedEntry(int id) { Unfinished_Integer = id; }
+
     // What the save writes: every entry, in list order, an entry still executing as ended by
     // the quit at quitTime.
     QList<Log_Entry::Record> Records(const QString &quitTime) const;
@@ -62,4 +79,5 @@ private:
     ListBox *My_List;
     QAction *ViewButton;
     const QString *VDiskManager;
+    int Unfinished_Integer = -1;
 };

@@ -6,6 +6,7 @@
 #include "execution/Execution_Queue.h"
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
+#include "log/Log_Viewer.h"
 #include "log/Result_MenuBar.h"
 #include "log/Result_Toolbar.h"
 #include "platform/FrameFitting.h"
@@ -19,13 +20,13 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 namespace {
 QPointer<Result_Window> theWindow;
 QPointer<ListBox> theLogList;
+QPointer<Log_Viewer> theLogViewer;
 
 ListBox *LogList() { return theLogList; }
 
@@ -35,42 +36,23 @@ Brastonwick_Shell *Runner()
     return App()->vmRun_String.isEmpty() ? nullptr : App()->My_BrastonwickShell;
 }
 
-// One more than the largest log entry id in the log; 0 for an empty log.
-int NextLogEntryId(const ListBox *list)
-{
-    int next = 0;
-    for (int row = 0; row < list->ListCount(); ++row) {
-        const QVariant tag = list->CellTag(row, Log_Entry::BuiltColumn);
-        if (tag.isValid())
-            next = std::max(next, tag.toInt() + 1);
-    }
-    return next;
-}
-
-// Scrolls the log so that the row is its bottom visible row.
-void ScrollToRow(ListBox *list, int row)
-{
-    const int rowHeight = list->RowHeight();
-    const int visible = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
-    list->SetScrollPosition(std::max(0, row - visible + 1));
-}
-
 // An executed entry runs again in a copy of its row: the same build, command and machines, with
 // an id of its own and without times, result text or error note.
-int CopyEntry(ListBox *list, int source)
+int CopyEntry(Log_Viewer *log, ListBox *list, int source)
 {
-    const int id = NextLogEntryId(list);
-    const int copy = list->AddRow({list->Cell(source, Log_Entry::BuiltColumn), QString(), QString(),
-                                   list->Cell(source, Log_Entry::CommandColumn),
-                                   list->Cell(source, Log_Entry::VirtualMachineColumn),
-                                   list->Cell(source, Log_Entry::PathColumn),
-                                   list->Cell(source, Log_Entry::RemoteHostColumn)});
-    list->SetCellTag(copy, Log_Entry::BuiltColumn, id);
-    list->SetCellTag(copy, Log_Entry::CommandColumn, list->CellTag(source, Log_Entry::CommandColumn));
-    for (const int column : {Log_Entry::VirtualMachineColumn, Log_Entry::PathColumn, Log_Entry::RemoteHostColumn})
-        list->SetCellHelpTag(copy, column, list->CellHelpTag(source, column));
-    ScrollToRow(list, copy);
-    return copy;
+    Log_Entry::Row copy;
+    copy.Cells = QStringList{list->Cell(source, Log_Entry::BuiltColumn), QString(), QString(),
+                             list->Cell(source, Log_Entry::CommandColumn),
+                             list->Cell(source, Log_Entry::VirtualMachineColumn),
+                             list->Cell(source, Log_Entry::PathColumn),
+                             list->Cell(source, Log_Entry::RemoteHostColumn)};
+    copy.CommandText = list->CellTag(source, Log_Entry::CommandColumn).toString();
+    copy.HelpTags[0] = list->CellHelpTag(source, Log_Entry::VirtualMachineColumn);
+    copy.HelpTags[1] = list->CellHelpTag(source, Log_Entry::PathColumn);
+    copy.HelpTags[2] = list->CellHelpTag(source, Log_Entry::RemoteHostColumn);
+    const int row = log->AppendEntry(copy);
+    log->ScrollToRow(row);
+    return row;
 }
 } // namespace
 
@@ -98,6 +80,7 @@ Result_Window *Result_Window::Instance()
 Result_Window *Result_Window::Existing() { return theWindow; }
 
 void Result_Window::SetLogList(ListBox *list) { theLogList = list; }
+void Result_Window::SetLogViewer(Log_Viewer *log) { theLogViewer = log; }
 
 void Result_Window::Layout()
 {
@@ -381,7 +364,7 @@ void Result_Window::Execute()
     ListBox *list = LogList();
     Brastonwick_Shell *runner = Runner();
     int row = list ? list->ListIndex() : -1;
-    if (!runner || row < 0)
+    if (!runner || row < 0 || !theLogViewer)
         return;
     // Once in the queue is enough.
     if (runner->Id_Integer.contains(list->CellTag(row, Log_Entry::BuiltColumn).toInt()))
@@ -407,7 +390,7 @@ void Result_Window::Execute()
 
     // Selecting the copy makes the visible result window follow it.
     if (!list->Cell(row, Log_Entry::ExecutedColumn).isEmpty()) {
-        row = CopyEntry(list, row);
+        row = CopyEntry(theLogViewer, list, row);
         list->SetListIndex(row);
     }
 

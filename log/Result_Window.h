@@ -6,6 +6,7 @@
 #include <QString>
 
 class ListBox;
+class Log_Viewer;
 class QAction;
 class QPlainTextEdit;
 class RectangleControl;
@@ -32,6 +33,8 @@ public:
     // The log list whose selected entry the window shows and whose rows it walks through; the
     // window opens centred over the list's window. The log gives it when it is made.
     static void SetLogList(ListBox *list);
+    // The log that appends the copy of an executed entry.
+    static void SetLogViewer(Log_Viewer *log);
     ~Result_Window() override;
 
     // The controls.

@@ -218,7 +218,7 @@ void Brastonwick_Window::CreateParts()
     My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
     My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
     My_CommandBuilder =
-        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this}, this);
+        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------

@@ -509,6 +509,24 @@ int ListBox::SelCount() const
     return selectionModel()->selectedRows().size();
 }
 
+QList<int> ListBox::SelectedRows() const
+{
+    // From the ranges themselves: asking the model for its selected rows tests every row against
+    // every range, which grows with the square of a scattered selection.
+    QList<int> rows;
+    const QItemSelection selection = selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection) {
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            const int row = RowOf(itemFromIndex(model()->index(r, 0, range.parent())));
+            if (row >= 0)
+                rows << row;
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 bool ListBox::RowIsFolder(int row) const
 {
     const QTreeWidgetItem *item = RowItem(row);

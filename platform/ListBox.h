@@ -77,6 +77,8 @@ public:
     bool Selected(int row) const;
     void SetSelected(int row, bool selected);
     int SelCount() const;
+    // The selected rows, top down, in one pass over the selection.
+    QList<int> SelectedRows() const;
     bool RowIsFolder(int row) const;
     bool Expanded(int row) const;
     void SetExpanded(int row, bool expanded);

@@ -389,6 +389,25 @@ private slots:
         QVERIFY(changes.count() > before);
     }
 
+    // The selected rows come top down whatever the order of selecting, each once, also after a
+    // sort has moved them.
+    void SelectedRowsTopDown()
+    {
+        ListBox list;
+        list.SetMultipleSelection(true);
+        Fill(list, {"e", "d", "c", "b", "a"});
+        QVERIFY(list.SelectedRows().isEmpty());
+        for (int row : {4, 0, 2, 3})
+            list.SetSelected(row, true);
+        list.SetSelected(2, true);
+        QCOMPARE(list.SelectedRows(), QList<int>({0, 2, 3, 4}));
+        QCOMPARE(list.SelectedRows().size(), list.SelCount());
+        list.SortByColumn(0, Qt::AscendingOrder);        // a b c d e: e, c, b, a stay selected
+        QCOMPARE(list.SelectedRows(), QList<int>({0, 1, 2, 4}));
+        list.SetSelected(1, false);
+        QCOMPARE(list.SelectedRows(), QList<int>({0, 2, 4}));
+    }
+
     void SelectionInSingleMode()
     {
         ListBox list;
