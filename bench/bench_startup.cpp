@@ -139,6 +139,13 @@ int main(int argc, char **argv)
                              "+ length(GuestLogin)) From VM; Select sum(length(Built) + length(Executed) + "
                              "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host) + "
                              "length(Result) + Row) From Log;");
+    // What a start that left the log's result texts for later would still read: every table but
+    // those texts and the log's Row (which the table holds after them), in the table's own order.
+    const double withoutResults =
+        cli("Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
+            "length(Name) + length(DisplayPath) + length(DisplayName) + length(EncryptionPassword) "
+            "+ length(GuestLogin) + Row) From VM; Select sum(length(Built) + length(Executed) + "
+            "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host)) From Log;");
     delete Brastonwick_Window::Existing();
     std::printf("store: %.1f MB with 1,000 machines and 10,000 log entries (2 KB results)\n",
                 QFileInfo(Configuration_Database::FilePath()).size() / 1e6);
@@ -147,5 +154,7 @@ int main(int argc, char **argv)
     std::printf("%-40s %9.2fx (target 1.5x)\n", "ratio", large / empty);
     std::printf("%-40s %9.1f ms (sqlcipher reading it whole %.1f ms, only opening it %.1f ms)\n",
                 "the large store's own reading, at least", whole - open, whole, open);
+    std::printf("%-40s %9.1f ms (sqlcipher reading all but the log's result texts and Row %.1f ms)\n",
+                "  the same without the log's results", withoutResults - open, withoutResults);
     return 0;
 }
