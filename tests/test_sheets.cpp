@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetDriver.h"
+#include "support/SheetKeys.h"
 
 #include <QClipboard>
 
@@ -107,31 +108,8 @@ private:
         QVERIFY2(!driver.Overrun, "the sheet stayed open");
     }
 
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
-
-    // Presses one of the ways out of a sheet.
-    static void Press(Sheet *sheet, const QString &how)
-    {
-        if (how == QLatin1String("button 0"))
-            sheet->My_PushButton[0]->click();
-        else if (how == QLatin1String("Return"))
-            QTest::keyClick(sheet, Qt::Key_Return);
-        else if (how == QLatin1String("Return on Cancel"))
-            QTest::keyClick(sheet->My_PushButton[1], Qt::Key_Return);
-        else if (how == QLatin1String("Cancel"))
-            sheet->My_PushButton[1]->click();
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(sheet, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            sheet->close();
-    }
+    // Presses one of the ways out of a sheet; Return and Escape are typed at the sheet itself.
+    static void Press(Sheet *sheet, const QString &how) { SheetKeys::Press(sheet, how, SheetKeys::KeysAt::Sheet); }
 
     static void AddWaysOut(const char *prefix, bool confirmed, const QString &answer, const QString &before)
     {
@@ -202,7 +180,7 @@ private slots:
         }
         QVERIFY(!window->My_PushButton[1]->isDefault());
         // Cancel comes just before the default button, which is last.
-        QCOMPARE(NextTab(window->My_PushButton[1]), static_cast<QWidget *>(window->My_PushButton[0]));
+        QCOMPARE(SheetKeys::NextTab(window->My_PushButton[1]), static_cast<QWidget *>(window->My_PushButton[0]));
     }
 
     void runtimeForm()
@@ -214,8 +192,8 @@ private slots:
         QCOMPARE(box->geometry(), QRect(132, 14, 448, 20));
         QVERIFY(sheet->My_TextField.isEmpty());
         QVERIFY(sheet->My_Label.isEmpty());
-        QCOMPARE(NextTab(box), static_cast<QWidget *>(sheet->My_PushButton[1]));
-        QCOMPARE(NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(box));
+        QCOMPARE(SheetKeys::NextTab(box), static_cast<QWidget *>(sheet->My_PushButton[1]));
+        QCOMPARE(SheetKeys::NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(box));
     }
 
     void noParameters_data()
@@ -526,7 +504,7 @@ private slots:
         const QList<QWidget *> expected{sheet->My_TextField[0], sheet->My_PushButton[2], sheet->My_TextField[1],
                                         sheet->My_TextField[2], sheet->My_PushButton[1], sheet->My_PushButton[0]};
         for (qsizetype i = 0; i < expected.size(); ++i)
-            QCOMPARE(NextTab(expected.at(i)), expected.at((i + 1) % expected.size()));
+            QCOMPARE(SheetKeys::NextTab(expected.at(i)), expected.at((i + 1) % expected.size()));
         QCOMPARE(sheet->My_Label[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(sheet->My_Label[0]->geometry(), QRect(20, 15, 100, 20));
         QCOMPARE(sheet->My_TextField[0]->geometry(), QRect(132, 14, 448, 22));
