@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
+#include "support/SheetFrame.h"
 #include "support/SheetKeys.h"
 #include "support/SheetShowing.h"
 
@@ -216,11 +217,9 @@ private slots:
         vDiskManager_Window *sheet = Sheet();
         QCOMPARE(vDiskManager_Window::Instance(), sheet);
         QVERIFY(!sheet->isVisible());
-        QCOMPARE(sheet->size(), QSize(600, 382));
-        QCOMPARE(sheet->minimumSize(), QSize(600, 382));
-        QCOMPARE(sheet->maximumSize(), QSize(600, 382));
-        QCOMPARE(sheet->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(sheet->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(sheet, 382);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(sheet->My_PushButton.size(), 4);
         QCOMPARE(sheet->My_TextField.size(), 5);

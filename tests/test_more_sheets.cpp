@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "support/SheetKeys.h"
+#include "support/SheetFrame.h"
 #include "support/SheetShowing.h"
 
 #include "app/Brastonwick_Application.h"
@@ -216,11 +217,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(SheetNamed(sheet), window);            // one instance for the run
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(window->My_PushButton[0]->geometry(), QRect(244, height - 40, 336, 20));
         QCOMPARE(window->My_PushButton[1]->geometry(), QRect(132, height - 40, 100, 20));
         QCOMPARE(window->My_PushButton[1]->text(), QStringLiteral("Cancel"));

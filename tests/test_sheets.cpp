@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetDriver.h"
+#include "support/SheetFrame.h"
 #include "support/SheetKeys.h"
 
 #include <QClipboard>
@@ -157,12 +158,10 @@ private slots:
         Parameter_Sheet *window = sheet == QLatin1String("Runtime_Window")
                                       ? static_cast<Parameter_Sheet *>(Runtime_Window::Instance())
                                       : NoParameters_Window::Instance();
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
         const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowFullscreenButtonHint));

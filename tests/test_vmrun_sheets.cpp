@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetKeys.h"
+#include "support/SheetFrame.h"
 #include "support/SheetShowing.h"
 #include "vmrun_sheet_cases.h"
 
@@ -284,11 +285,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(SheetNamed(sheet), window);                    // one instance for the run
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
 
         // Exactly the designed controls, nothing more.
         qsizetype designedInputs = 0;
