@@ -3,6 +3,7 @@
 #include "support/SheetFrame.h"
 #include "support/SheetKeys.h"
 #include "support/SheetShowing.h"
+#include "support/TestFiles.h"
 
 #include "app/Brastonwick_Application.h"
 #include "disk_dialogs/vDiskManager_Answer.h"
@@ -132,13 +133,7 @@ private:
         return all;
     }
 
-    static void MakeFile(const QString &path)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("KDMV");
-    }
+    static void MakeFile(const QString &path) { TestFiles::Write(path, "KDMV"); }
 
     static QString Expand(QString text, const QString &dir)
     {

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "support/FakeVmrun.h"
 #include "support/FileDrop.h"
+#include "support/TestFiles.h"
 
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
@@ -44,13 +45,7 @@ private:
     static QString Machines() { return Documents() + "/Virtual Machines"; }
     QString Scratch() const { return Home + "/scratch"; }
 
-    static void WriteFile(const QString &path, const QByteArray &content = {})
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write(content);
-    }
+    static void WriteFile(const QString &path, const QByteArray &content = {}) { TestFiles::Write(path, content); }
 
     // A configuration file whose displayname line holds the value (none without a value).
     static void WriteVM(const QString &path, const std::optional<QString> &displayName = std::nullopt)

@@ -1,7 +1,9 @@
 #include "TestMain.h"
-#include "support/SheetKeys.h"
+#include "support/MainWindowFixture.h"
 #include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
 #include "support/SheetShowing.h"
+#include "support/TestFiles.h"
 
 #include "app/Brastonwick_Application.h"
 #include "dialogs/Clone_Window.h"
@@ -137,12 +139,7 @@ private:
         QCOMPARE(outcome.Parameters, action == 0 ? parameters : before);
     }
 
-    static void Write(const QString &path)
-    {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write("VMMLoad { }\n");
-    }
+    static void Write(const QString &path) { TestFiles::Write(path, "VMMLoad { }\n"); }
 
     // The members the command builder enables for a shared folder command, or disables after it.
     static void PrepareShare(const QString &variant, bool on)
@@ -178,10 +175,7 @@ private slots:
         Write(BlankFile());
         Write(Home() + QStringLiteral("/my probes/a.vp"));
         QVERIFY(QDir::setCurrent(Home()));          // relative paths are read from here
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
         // What the virtual machine list found when it opened.
         QCOMPARE(App()->DocumentsHomePath_String, Documents());
         QCOMPARE(App()->VMsPath_String, VirtualMachines());

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "support/FakeVmrun.h"
+#include "support/TestFiles.h"
 
 #include "execution/List_Shell.h"
 #include "inventory/VM_Row.h"
@@ -33,12 +34,7 @@ private:
     ListBox *List() const { return Window->VM_Listbox; }
     static List_Shell *Poller() { return App()->My_ListShell; }
 
-    static void Touch(const QString &path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    static void Touch(const QString &path) { TestFiles::Write(path); }
 
     int AddRow(const QString &path, const QString &host = QString())
     {

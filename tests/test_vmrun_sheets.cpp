@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
-#include "support/SheetKeys.h"
 #include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
 #include "support/SheetShowing.h"
 #include "vmrun_sheet_cases.h"
 
