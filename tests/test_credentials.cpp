@@ -42,20 +42,11 @@ SheetScript::Step Enter(const QStringList &texts)
     };
 }
 
-SheetScript::Step Confirm()
-{
-    return [](Parameter_Sheet *dialog) { dialog->My_PushButton[0]->click(); };
-}
+SheetScript::Step Confirm() { return SheetDriver::Confirm(); }
 
-SheetScript::Step Cancel()
-{
-    return [](Parameter_Sheet *dialog) { dialog->My_PushButton[1]->click(); };
-}
+SheetScript::Step Cancel() { return SheetDriver::Cancel(); }
 
-SheetScript::Step Escape()
-{
-    return [](Parameter_Sheet *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
-}
+SheetScript::Step Escape() { return SheetDriver::Escape(); }
 
 QString Login(const QString &login, const QString &password = {})
 {

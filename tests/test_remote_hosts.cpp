@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "support/FakeVmrun.h"
 #include "support/FileDrop.h"
+#include "support/SheetDriver.h"
 
 #include "app/Configuration_Save.h"
 #include "execution/ListRegisteredVM_Shell.h"
@@ -24,40 +25,28 @@ namespace {
 
 const QChar US(31);
 
-// Answers the remote host dialog while it is on screen: each showing runs the next step; a
-// showing with no step left is cancelled and counted as an overrun, so a wrong flow fails
-// instead of hanging.
-class HostSheetScript : public QObject
+// Answers the remote host dialog while it is on screen, through the sheet driver: each showing
+// runs the next step; a showing with no step left is cancelled, fails the test and counts as an
+// overrun, so a wrong flow fails instead of hanging.
+class HostSheetScript : public SheetDriver
 {
 public:
     using Step = std::function<void(Host_Window *)>;
 
-    explicit HostSheetScript(QList<Step> steps) : Steps(std::move(steps))
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
-        Timer.start(1);
-    }
-
-    bool Overrun = false;
-    int Showings = 0;
+    explicit HostSheetScript(const QList<Step> &steps) : SheetDriver(Driven(steps)) {}
 
 private:
-    void Tick()
+    static QList<SheetDriver::Step> Driven(const QList<Step> &steps)
     {
-        Host_Window *dialog = Host_Window::Instance();
-        if (!dialog->isVisible())
-            return;
-        if (Steps.isEmpty()) {
-            Overrun = true;
-            dialog->My_PushButton[1]->click();
-            return;
-        }
-        ++Showings;
-        Steps.takeFirst()(dialog);
+        QList<SheetDriver::Step> driven;
+        for (const Step &step : steps)
+            driven << [step](Sheet *sheet) {
+                auto *dialog = qobject_cast<Host_Window *>(sheet);
+                QVERIFY2(dialog, "a sheet other than the remote host dialog showed");
+                step(dialog);
+            };
+        return driven;
     }
-
-    QList<Step> Steps;
-    QTimer Timer;
 };
 
 // Chooses a Remote Type row, types the four fields and presses OK.
