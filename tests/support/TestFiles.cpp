@@ -12,3 +12,11 @@ void TestFiles::Write(const QString &path, const QByteArray &content)
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(content);
 }
+
+QString TestFiles::Fixture(const QString &name)
+{
+    QFile file(QStringLiteral(TEST_FIXTURES_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
