@@ -100,10 +100,7 @@ private:
     // driver and fails the test.
     void Present(Sheet *sheet, const std::function<void()> &steps)
     {
-        SheetDriver driver({[sheet, steps](Sheet *shown) {
-            QCOMPARE(shown, sheet);
-            steps();
-        }});
+        SheetDriver driver({SheetDriver::Expect(sheet, steps)});
         Window->ShowWindow(sheet);
         QVERIFY2(driver.Remaining() == 0, "the sheet did not show");
         QVERIFY2(!driver.Overrun, "the sheet stayed open");
