@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/TestFiles.h"
 
 #include "platform/ChildProcess.h"
 #include "platform/CommandLine.h"
@@ -23,13 +24,7 @@ private:
         return CommandLine::Quote(QStringLiteral(FAKE_TOOLS_DIR "/") + name, false);
     }
 
-    static QString Fixture(const QString &name)
-    {
-        QFile file(QStringLiteral(TEST_FIXTURES_DIR "/") + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
+    static QString Fixture(const QString &name) { return TestFiles::Fixture(name); }
 
     static QStringList RecordedCalls(const QString &path)
     {

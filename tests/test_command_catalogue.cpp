@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
 
 #include "commands/Command_Catalogue.h"
 #include "commands/vmRun_Line.h"
@@ -143,11 +144,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
     }
 
     void cleanupTestCase()

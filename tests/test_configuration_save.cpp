@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/StoreFiles.h"
 
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
@@ -50,12 +51,6 @@ private:
 
     static QString File() { return Configuration_Database::FilePath(); }
     static QString Folder() { return Configuration_Database::FolderPath(); }
-
-    static QByteArray ReadAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     static mode_t Mode(const QString &path)
     {
@@ -304,24 +299,19 @@ private:
                 QString::number(g.height())};
     }
 
+    // Runs the sqlcipher command-line tool on the store with the script; ok says whether it ran
+    // without an error.
     static QByteArray Cli(const QByteArray &script, bool *ok)
     {
-        QProcess cli;
-        cli.setProcessChannelMode(QProcess::MergedChannels);
-        cli.start(QStringLiteral("/usr/bin/sqlcipher"), {QStringLiteral("-batch"), File()});
-        *ok = cli.waitForStarted(5000);
-        cli.write(script);
-        cli.closeWriteChannel();
-        *ok = *ok && cli.waitForFinished(20000);
-        const QByteArray output = cli.readAll();
-        *ok = *ok && cli.exitCode() == 0 && !output.contains("Error");
+        QByteArray output;
+        *ok = StoreFiles::Sqlcipher(File(), script, &output);
         return output;
     }
 
     // The one file that a quit moved aside because it could not be opened.
     QString KeptAside() const
     {
-        const QStringList kept = QDir(Folder()).entryList({QStringLiteral("Brastonwick.db.unreadable-*")}, QDir::Files);
+        const QStringList kept = StoreFiles::KeptAside(Folder());
         return kept.size() == 1 ? Folder() + QLatin1Char('/') + kept.first() : QString();
     }
 
@@ -578,13 +568,13 @@ private slots:
         if (fault == QLatin1String("key")) {
             qputenv("BRASTONWICK_DB_KEY", "a key of another run");
         } else {
-            QByteArray bytes = ReadAll(File());
+            QByteArray bytes = StoreFiles::ReadAll(File());
             bytes.replace(200, 16, QByteArray(16, '\0'));
             QFile file(File());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(bytes);
         }
-        const QByteArray unreadable = ReadAll(File());
+        const QByteArray unreadable = StoreFiles::ReadAll(File());
 
         Restart();
         QCOMPARE(Window->VM_Listbox->ListCount(), 0);
@@ -607,7 +597,7 @@ private slots:
         const QString kept = KeptAside();
         QCOMPARE(records[0].Text, Configuration_Save::MovedAside(kept));
         QVERIFY(records[0].Caution);
-        QCOMPARE(ReadAll(kept), unreadable);
+        QCOMPARE(StoreFiles::ReadAll(kept), unreadable);
         QVERIFY(QFile::exists(File()));
         if (fault == QLatin1String("damaged")) {
             QVERIFY(QFile::remove(kept));
@@ -676,7 +666,7 @@ private slots:
         } else if (stale == QLatin1String("junk")) {
             QFile file(newFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ReadAll(File()).left(3000) + QByteArray(5000, 'x'));
+            file.write(StoreFiles::ReadAll(File()).left(3000) + QByteArray(5000, 'x'));
         }
         if (!stale.isEmpty())
             QVERIFY(::chmod(QFile::encodeName(newFile).constData(), 0644) == 0);
@@ -822,7 +812,7 @@ private slots:
         SaveBaseline();
         const int count = Configuration_Save::StatementCount();
         QVERIFY(count > 14);
-        QByteArray previous = ReadAll(File());
+        QByteArray previous = StoreFiles::ReadAll(File());
 
         // What a successful save would now write differs from the file.
         Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
@@ -840,7 +830,7 @@ private slots:
         QCOMPARE(records[0].Text, alert);
         QVERIFY(records[0].Caution);
         QVERIFY(!records[0].Question);
-        QCOMPARE(ReadAll(File()), previous);
+        QCOMPARE(StoreFiles::ReadAll(File()), previous);
         QVERIFY(!QFile::exists(File() + QStringLiteral("-journal")));
         QCOMPARE(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("Brastonwick.db")});
 
@@ -915,7 +905,7 @@ private slots:
         QFETCH(bool, simultaneous);
         QFETCH(bool, answer);
         SaveBaseline();
-        const QByteArray previous = ReadAll(File());
+        const QByteArray previous = StoreFiles::ReadAll(File());
         Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
 
         Brastonwick_Shell *runner = App()->My_BrastonwickShell;
@@ -942,14 +932,14 @@ private slots:
             if (answer) {
                 VerifyQuitEnded(cancel);
                 QTRY_VERIFY_WITH_TIMEOUT(!executing->IsRunning(), 10000);
-                QVERIFY(ReadAll(File()) != previous);
+                QVERIFY(StoreFiles::ReadAll(File()) != previous);
             } else {
                 QVERIFY(cancel);
                 QVERIFY(!App()->Quiting_Boolean);
                 QVERIFY(!LockIsFree());
                 QTest::qWait(100);
                 QVERIFY(executing->IsRunning());
-                QCOMPARE(ReadAll(File()), previous);
+                QCOMPARE(StoreFiles::ReadAll(File()), previous);
             }
         }
     }
@@ -965,7 +955,7 @@ private slots:
     {
         QFETCH(bool, answer);
         SaveBaseline();
-        const QByteArray previous = ReadAll(File());
+        const QByteArray previous = StoreFiles::ReadAll(File());
         const QDateTime modified = QFileInfo(File()).lastModified();
         Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
         App()->Shift_Boolean = true;
@@ -981,7 +971,7 @@ private slots:
         QCOMPARE(App()->Shift_Boolean, !answer);
 
         if (!answer) {
-            QCOMPARE(ReadAll(File()), previous);
+            QCOMPARE(StoreFiles::ReadAll(File()), previous);
             QCOMPARE(QFileInfo(File()).lastModified(), modified);
             return;
         }

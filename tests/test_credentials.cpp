@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetDriver.h"
+#include "support/SheetKeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -41,20 +42,11 @@ SheetScript::Step Enter(const QStringList &texts)
     };
 }
 
-SheetScript::Step Confirm()
-{
-    return [](Parameter_Sheet *dialog) { dialog->My_PushButton[0]->click(); };
-}
+SheetScript::Step Confirm() { return SheetDriver::Confirm(); }
 
-SheetScript::Step Cancel()
-{
-    return [](Parameter_Sheet *dialog) { dialog->My_PushButton[1]->click(); };
-}
+SheetScript::Step Cancel() { return SheetDriver::Cancel(); }
 
-SheetScript::Step Escape()
-{
-    return [](Parameter_Sheet *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
-}
+SheetScript::Step Escape() { return SheetDriver::Escape(); }
 
 QString Login(const QString &login, const QString &password = {})
 {
@@ -78,15 +70,6 @@ private:
     Brastonwick_Window *Window = nullptr;
 
     ListBox *List() const { return Window->VM_Listbox; }
-
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
 
     // Fills the list: one row per display name, with its row tag (null: never set); selects the
     // given rows.
@@ -183,7 +166,7 @@ private slots:
                                              password->My_PushButton[0]};
         for (const QList<QWidget *> &order : {loginOrder, passwordOrder})
             for (qsizetype i = 0; i < order.size(); ++i)
-                QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+                QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
         QCOMPARE(password->My_Label[0]->geometry(), QRect(20, 15, 100, 20));
         for (QLabel *label : {login->My_Label[0], login->My_Label[1], password->My_Label[0]})
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);

@@ -1,10 +1,10 @@
 #include "TestMain.h"
+#include "support/StoreFiles.h"
 
 #include "app/Configuration_Database.h"
 #include "platform/Database.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -19,19 +19,6 @@ private:
 
     QString PathFor(const QString &name) const { return Folder.path() + QLatin1Char('/') + name; }
 
-    static QByteArray ReadAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteAll(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
     // A small keyed file with one table.
     static bool MakeFile(const QString &path, const QByteArray &key)
     {
@@ -41,23 +28,6 @@ private:
                db.Execute(QStringLiteral("Create Table T (Name Text, Number Integer)")) &&
                db.Execute(QStringLiteral("Insert Into T (Name, Number) Values (?, ?)"),
                           {QStringLiteral("one"), 1});
-    }
-
-    // Runs the sqlcipher command-line tool on a file with a script on its standard input.
-    static bool Cli(const QString &path, const QByteArray &script, QByteArray *output)
-    {
-        QProcess cli;
-        cli.setProcessChannelMode(QProcess::MergedChannels);
-        cli.start(QStringLiteral("/usr/bin/sqlcipher"), {QStringLiteral("-batch"), path});
-        if (!cli.waitForStarted(5000))
-            return false;
-        cli.write(script);
-        cli.closeWriteChannel();
-        if (!cli.waitForFinished(20000))
-            return false;
-        *output = cli.readAll();
-        return cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0 &&
-               !output->contains("Error");
     }
 
     static QString SpecialText()
@@ -236,24 +206,24 @@ private slots:
         if (damage == QLatin1String("key")) {
             key = "wrong key";
         } else if (damage == QLatin1String("first page")) {
-            QByteArray bytes = ReadAll(path);
+            QByteArray bytes = StoreFiles::ReadAll(path);
             for (int i = 100; i < 300; ++i)
                 bytes[i] = char(bytes[i] ^ 0x5a);
-            WriteAll(path, bytes);
+            StoreFiles::WriteAll(path, bytes);
         } else if (damage == QLatin1String("text")) {
-            WriteAll(path, QByteArray("just some text, not a database\n").repeated(100));
+            StoreFiles::WriteAll(path, QByteArray("just some text, not a database\n").repeated(100));
         } else {
             QFile::remove(path);
             QByteArray output;
-            QVERIFY(Cli(path, "Create Table T (A Text);\nInsert Into T Values ('plain');\n", &output));
+            QVERIFY(StoreFiles::Sqlcipher(path, "Create Table T (A Text);\nInsert Into T Values ('plain');\n", &output));
         }
-        const QByteArray before = ReadAll(path);
+        const QByteArray before = StoreFiles::ReadAll(path);
         for (Database::Mode mode : {Database::Mode::ReadOnly, Database::Mode::CreateOrOpen}) {
             Database db;
             QVERIFY(!db.Open(path, mode, key));
             QVERIFY(!db.IsOpen());
         }
-        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(StoreFiles::ReadAll(path), before);
     }
 
     // The file is SQLCipher 3's format: the command-line tool opens it with nothing but the
@@ -271,17 +241,17 @@ private slots:
             QVERIFY(db.Execute(QStringLiteral("Insert Into T (Name) Values (?)"), {QStringLiteral("Zürich it's")}));
         }
         QByteArray output;
-        QVERIFY2(Cli(path, "PRAGMA key = '" + key + "';\nPRAGMA cipher_page_size;\nPRAGMA kdf_iter;\n"
+        QVERIFY2(StoreFiles::Sqlcipher(path, "PRAGMA key = '" + key + "';\nPRAGMA cipher_page_size;\nPRAGMA kdf_iter;\n"
                            "Select Name From T;\n", &output), output.constData());
         QCOMPARE(QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  (QStringList{QStringLiteral("1024"), QStringLiteral("64000"), QStringLiteral("Zürich it's")}));
 
-        QVERIFY(!Cli(path, "Select Name From T;\n", &output));
+        QVERIFY(!StoreFiles::Sqlcipher(path, "Select Name From T;\n", &output));
         QVERIFY(output.contains("not a database"));
-        QVERIFY(!Cli(path, "PRAGMA key = 'wrong';\nSelect Name From T;\n", &output));
+        QVERIFY(!StoreFiles::Sqlcipher(path, "PRAGMA key = 'wrong';\nSelect Name From T;\n", &output));
         // And the key is nowhere in the file in the clear.
-        QVERIFY(!ReadAll(path).contains(key));
-        QVERIFY(!ReadAll(path).contains("Create Table"));
+        QVERIFY(!StoreFiles::ReadAll(path).contains(key));
+        QVERIFY(!StoreFiles::ReadAll(path).contains("Create Table"));
     }
 
     void readingConventions_data()
@@ -324,14 +294,14 @@ private slots:
         if (state == QLatin1String("key"))
             qputenv("BRASTONWICK_DB_KEY", "another key");
         if (state == QLatin1String("damaged")) {
-            QByteArray bytes = ReadAll(file);
+            QByteArray bytes = StoreFiles::ReadAll(file);
             bytes.replace(0, 64, QByteArray(64, 'x'));
-            WriteAll(file, bytes);
+            StoreFiles::WriteAll(file, bytes);
         }
         if (state == QLatin1String("no data folder"))
             qputenv("XDG_DATA_HOME", QFile::encodeName(PathFor(QStringLiteral("nowhere"))));
 
-        const QByteArray before = ReadAll(file);
+        const QByteArray before = StoreFiles::ReadAll(file);
         Configuration_Database::ReadStatus status = Configuration_Database::ReadStatus::Opened;
         std::unique_ptr<Database> db = Configuration_Database::OpenForReading(&status);
         qputenv("XDG_DATA_HOME", dataHome);
@@ -347,7 +317,7 @@ private slots:
         // A reader never creates or changes anything.
         QCOMPARE(QFileInfo::exists(folder), state != QLatin1String("no folder"));
         QCOMPARE(QFileInfo::exists(file), state != QLatin1String("no folder") && state != QLatin1String("no file"));
-        QCOMPARE(ReadAll(file), before);
+        QCOMPARE(StoreFiles::ReadAll(file), before);
         QVERIFY(!QFileInfo::exists(PathFor(QStringLiteral("nowhere"))));
         QDir(folder).removeRecursively();
     }

@@ -1,4 +1,9 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
+#include "support/SheetShowing.h"
+#include "support/TestFiles.h"
 
 #include "app/Brastonwick_Application.h"
 #include "disk_dialogs/vDiskManager_Answer.h"
@@ -95,56 +100,15 @@ private:
 
     vDiskManager_Window *Sheet() const { return vDiskManager_Window::Instance(); }
 
-    // Shows the sheet through the presenter and runs the steps once it is on screen. Whatever the
-    // steps leave, the presenter returns: a sheet still shown afterwards, or one that is still
-    // up after a few seconds, is hidden and fails the test.
-    void Present(const std::function<void()> &steps)
-    {
-        vDiskManager_Window *sheet = Sheet();
-        bool overran = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, sheet, [sheet, &overran] {
-            overran = true;
-            sheet->hide();
-        });
-        guard.start(5000);
-        QTimer::singleShot(0, sheet, [sheet, steps] {
-            if (!QTest::qWaitFor([sheet] { return sheet->isVisible(); }, 2000)) {
-                QFAIL("the sheet did not show");
-                return;
-            }
-            steps();
-            if (sheet->isVisible()) {
-                sheet->hide();
-                QFAIL("the sheet stayed open");
-            }
-        });
-        Window->ShowWindow(sheet);
-        guard.stop();
-        QVERIFY2(!overran, "nobody answered the sheet");
-    }
+    // Shows the sheet through the presenter and runs the steps once it is on screen (see
+    // SheetShowing).
+    void Present(const std::function<void()> &steps) { SheetShowing::Present(*Window, Sheet(), steps); }
 
+    // Return is typed in the first enabled field (the field being typed into), Escape at the sheet.
     static void Press(vDiskManager_Window *sheet, const QString &how)
     {
-        if (how == QLatin1String("OK")) {
-            sheet->My_PushButton[0]->click();
-        } else if (how == QLatin1String("Return")) {
-            // Return in the field being typed into presses the default button.
-            QLineEdit *field = nullptr;
-            for (QLineEdit *each : std::as_const(sheet->My_TextField))
-                if (each->isEnabled() && !field)
-                    field = each;
-            QWidget *target = field ? static_cast<QWidget *>(field) : sheet;
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key_Return);
-        } else if (how == QLatin1String("Cancel")) {
-            sheet->My_PushButton[1]->click();
-        } else if (how == QLatin1String("Escape")) {
-            QTest::keyClick(sheet, Qt::Key_Escape);
-        } else if (how == QLatin1String("close")) {
-            sheet->close();
-        }
+        SheetKeys::Press(sheet, how == QLatin1String("Return") ? QStringLiteral("Return in field") : how,
+                         SheetKeys::KeysAt::Sheet);
     }
 
     static void Enable(const QList<QWidget *> &members, bool on)
@@ -169,22 +133,7 @@ private:
         return all;
     }
 
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
-
-    static void MakeFile(const QString &path)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("KDMV");
-    }
+    static void MakeFile(const QString &path) { TestFiles::Write(path, "KDMV"); }
 
     static QString Expand(QString text, const QString &dir)
     {
@@ -215,12 +164,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        Choosers::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
 
         QVERIFY(Files.isValid());
         Dir = Files.path();
@@ -268,11 +212,9 @@ private slots:
         vDiskManager_Window *sheet = Sheet();
         QCOMPARE(vDiskManager_Window::Instance(), sheet);
         QVERIFY(!sheet->isVisible());
-        QCOMPARE(sheet->size(), QSize(600, 382));
-        QCOMPARE(sheet->minimumSize(), QSize(600, 382));
-        QCOMPARE(sheet->maximumSize(), QSize(600, 382));
-        QCOMPARE(sheet->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(sheet->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(sheet, 382);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(sheet->My_PushButton.size(), 4);
         QCOMPARE(sheet->My_TextField.size(), 5);
@@ -377,7 +319,7 @@ private slots:
                                      sheet->My_PopupMenu[0],  sheet->My_TextField[4],  sheet->My_PopupMenu[1],
                                      sheet->My_PopupMenu[2],  sheet->My_PushButton[1], sheet->My_PushButton[0]};
         for (qsizetype i = 0; i + 1 < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at(i + 1));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at(i + 1));
     }
 
     void helpTags()

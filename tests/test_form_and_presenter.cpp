@@ -71,10 +71,7 @@ private:
     std::unique_ptr<SheetDriver> Driver;
     void WhenShown(std::function<void()> f)
     {
-        Driver = std::make_unique<SheetDriver>(QList<SheetDriver::Step>{[this, f](Sheet *shown) {
-            QCOMPARE(shown, static_cast<Sheet *>(Dialog));
-            f();
-        }});
+        Driver = std::make_unique<SheetDriver>(QList<SheetDriver::Step>{SheetDriver::Expect(Dialog, f)});
     }
 
 private slots:

@@ -1,4 +1,7 @@
 #include "TestMain.h"
+#include "support/FakeVmrun.h"
+#include "support/FileDrop.h"
+#include "support/TestFiles.h"
 
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
@@ -42,13 +45,7 @@ private:
     static QString Machines() { return Documents() + "/Virtual Machines"; }
     QString Scratch() const { return Home + "/scratch"; }
 
-    static void WriteFile(const QString &path, const QByteArray &content = {})
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write(content);
-    }
+    static void WriteFile(const QString &path, const QByteArray &content = {}) { TestFiles::Write(path, content); }
 
     // A configuration file whose displayname line holds the value (none without a value).
     static void WriteVM(const QString &path, const std::optional<QString> &displayName = std::nullopt)
@@ -84,22 +81,7 @@ private:
         return paths;
     }
 
-    void Drop(const QStringList &paths)
-    {
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        mime.setUrls(urls);
-        QWidget *viewport = List()->viewport();
-        const QPoint at = viewport->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &drop);
-        // The list raises its drop once the drop event is over.
-        QCoreApplication::processEvents();
-    }
+    void Drop(const QStringList &paths) { FileDrop::Onto(List(), paths); }
 
     // Starts the poller's pause, which its Run ends: a stopped timer shows that Run was called.
     static void ArmPoller() { App()->My_ListShell->My_Timer->start(); }
@@ -160,10 +142,7 @@ private slots:
         App()->Shift_Boolean = false;
         // A listing that a test started ends before the next test, so that its Run is not
         // taken for one that comes while a listing runs.
-        if (App()->My_ListShell->IsRunning())
-            App()->My_ListShell->Close();
-        QTRY_VERIFY_WITH_TIMEOUT(!App()->My_ListShell->IsRunning(), 3000);
-        App()->My_ListShell->My_Timer->stop();
+        FakeVmrun::StopPoller();
         Alerts::SetTestMode(true);
         Choosers::SetTestMode(true);
     }

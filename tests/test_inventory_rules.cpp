@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/TestFiles.h"
 
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_Item.h"
@@ -18,13 +19,7 @@ class TestInventoryRules : public QObject
     Q_OBJECT
 
 private:
-    static void Write(const QString &path, const QByteArray &content = {})
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write(content);
-    }
+    static void Write(const QString &path, const QByteArray &content = {}) { TestFiles::Write(path, content); }
 
     static QStringList Walk(const QString &folder, bool recursive)
     {

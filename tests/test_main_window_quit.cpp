@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/ScenarioProcess.h"
 #include "test_main_window_support.h"
 
 #include "execution/Brastonwick_Shell.h"
@@ -12,7 +13,6 @@
 #include "platform/ListBox.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,7 +22,7 @@ const QString Rerun = QStringLiteral("After downloading and installing VMware Fu
 const QString UpdateQuestion =
     QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?");
 
-bool InScenarioProcess() { return qEnvironmentVariableIsSet(ScenarioVariable); }
+bool InScenarioProcess() { return ScenarioProcess::InScenario(ScenarioVariable); }
 } // namespace
 
 // Every way the opening and the menus end the run. A quit is final for a process, so each
@@ -71,16 +71,7 @@ private slots:
         if (InScenarioProcess())
             QSKIP("this process runs one scenario");
         QFETCH(QString, scenario);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ScenarioVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {scenario});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : TestMainWindowQuit::%1()").arg(scenario)), qPrintable(output));
+        ScenarioProcess::RunAndVerify(ScenarioVariable, "TestMainWindowQuit", scenario, 60000);
     }
 
     // ---- The scenarios, each in its own process ---------------------------------------------

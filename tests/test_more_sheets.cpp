@@ -1,4 +1,9 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
+#include "support/SheetShowing.h"
+#include "support/TestFiles.h"
 
 #include "app/Brastonwick_Application.h"
 #include "dialogs/Clone_Window.h"
@@ -80,54 +85,9 @@ class TestMoreSheets : public QObject
 private:
     Brastonwick_Window *Window = nullptr;
 
-    // Shows the sheet through the presenter and runs the steps once it is on screen. A sheet that
-    // the steps leave open, or that nobody answers within a few seconds, is cancelled and fails
-    // the test instead of hanging it.
-    void Present(Sheet *sheet, const std::function<void()> &steps)
-    {
-        bool overrun = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, sheet, [sheet, &overrun] {
-            if (sheet->isVisible()) {
-                overrun = true;
-                sheet->hide();
-            }
-        });
-        watchdog.start(5000);
-        QTimer::singleShot(0, sheet, [sheet, steps] {
-            if (!QTest::qWaitFor([sheet] { return sheet->isVisible(); }, 2000)) {
-                QFAIL("the sheet did not show");
-                return;
-            }
-            steps();
-            if (sheet->isVisible()) {
-                sheet->hide();
-                QFAIL("the sheet stayed open");
-            }
-        });
-        Window->ShowWindow(sheet);
-        watchdog.stop();
-        QVERIFY2(!overrun, "nobody answered the sheet");
-    }
-
-    // Presses one of the ways out of a sheet; keys go where the user types.
-    static void Press(Sheet *sheet, const QString &how)
-    {
-        QWidget *typing = sheet->focusWidget() ? sheet->focusWidget() : sheet;
-        if (how == QLatin1String("button 0"))
-            sheet->My_PushButton[0]->click();
-        else if (how == QLatin1String("Return"))
-            QTest::keyClick(typing, Qt::Key_Return);
-        else if (how == QLatin1String("Cancel"))
-            sheet->My_PushButton[1]->click();
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(typing, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            sheet->close();
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown press ") + how));
-    }
+    // Shows the sheet through the presenter and runs the steps once it is on screen (see
+    // SheetShowing).
+    void Present(Sheet *sheet, const std::function<void()> &steps) { SheetShowing::Present(*Window, sheet, steps); }
 
     // One showing: the parameter text an earlier sheet left, the user's input, one press; a sheet
     // that refused stays open and is cancelled afterwards.
@@ -145,7 +105,7 @@ private:
                 }
             }
             App()->Action_Integer = -1;         // the presenter's own start value is not the answer
-            Press(sheet, how);
+            SheetKeys::Press(sheet, how);
             outcome.Stayed = sheet->isVisible();
             outcome.Action = App()->Action_Integer;
             for (QLineEdit *field : std::as_const(sheet->My_TextField))
@@ -179,21 +139,7 @@ private:
         QCOMPARE(outcome.Parameters, action == 0 ? parameters : before);
     }
 
-    static void Write(const QString &path)
-    {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write("VMMLoad { }\n");
-    }
-
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
+    static void Write(const QString &path) { TestFiles::Write(path, "VMMLoad { }\n"); }
 
     // The members the command builder enables for a shared folder command, or disables after it.
     static void PrepareShare(const QString &variant, bool on)
@@ -229,10 +175,7 @@ private slots:
         Write(BlankFile());
         Write(Home() + QStringLiteral("/my probes/a.vp"));
         QVERIFY(QDir::setCurrent(Home()));          // relative paths are read from here
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
         // What the virtual machine list found when it opened.
         QCOMPARE(App()->DocumentsHomePath_String, Documents());
         QCOMPARE(App()->VMsPath_String, VirtualMachines());
@@ -268,11 +211,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(SheetNamed(sheet), window);            // one instance for the run
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(window->My_PushButton[0]->geometry(), QRect(244, height - 40, 336, 20));
         QCOMPARE(window->My_PushButton[1]->geometry(), QRect(132, height - 40, 100, 20));
         QCOMPARE(window->My_PushButton[1]->text(), QStringLiteral("Cancel"));
@@ -312,7 +253,7 @@ private slots:
                                      sheet->My_PushButton[0]};
         PrepareShare(QStringLiteral("set"), true);
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
         PrepareShare(QStringLiteral("set"), false);
     }
 
@@ -325,8 +266,8 @@ private slots:
         QCOMPARE(sheet->My_TextField.size(), 1);
         QCOMPARE(sheet->My_TextField[0]->geometry(), QRect(132, 14, 448, 22));
         QCOMPARE(sheet->My_TextField[0]->text(), QString());
-        QCOMPARE(NextTab(sheet->My_TextField[0]), static_cast<QWidget *>(sheet->My_PushButton[1]));
-        QCOMPARE(NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(sheet->My_TextField[0]));
+        QCOMPARE(SheetKeys::NextTab(sheet->My_TextField[0]), static_cast<QWidget *>(sheet->My_PushButton[1]));
+        QCOMPARE(SheetKeys::NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(sheet->My_TextField[0]));
     }
 
     void cloneForm()
@@ -352,7 +293,7 @@ private slots:
                                      sheet->My_RadioButton[1], sheet->My_TextField[1], sheet->My_PushButton[1],
                                      sheet->My_PushButton[0]};
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
     }
 
     void variableForm()
@@ -378,7 +319,7 @@ private slots:
                                      sheet->My_TextField[0], sheet->My_TextField[1], sheet->My_PushButton[1],
                                      sheet->My_PushButton[0]};
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
         PrepareVariable(true, false);
     }
 
@@ -394,8 +335,8 @@ private slots:
         QVERIFY(!area->isReadOnly());
         QCOMPARE(area->toPlainText(), QString());
         QVERIFY(sheet->My_TextField.isEmpty());
-        QCOMPARE(NextTab(area), static_cast<QWidget *>(sheet->My_PushButton[1]));
-        QCOMPARE(NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(area));
+        QCOMPARE(SheetKeys::NextTab(area), static_cast<QWidget *>(sheet->My_PushButton[1]));
+        QCOMPARE(SheetKeys::NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(area));
     }
 
     void pathAndFileForms_data()
@@ -424,7 +365,7 @@ private slots:
         const QList<QWidget *> order{window->My_PushButton[2], window->My_TextField[0], window->My_PushButton[1],
                                      window->My_PushButton[0]};
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
     }
 
     void typingLimits_data()

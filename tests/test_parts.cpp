@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/BareInventory.h"
 
 #include "commands/Command_Builder.h"
 #include "inventory/Inventory.h"
@@ -69,13 +70,11 @@ private slots:
     // its half of each row tag.
     void inventoryEditsThroughItsPresenter()
     {
-        ListBox list;
-        list.SetMultipleSelection(true);
-        QString folder = "/start";
-        QAction add("Add"), edit("Edit");
         ScriptedPresenter presenter;
-        Inventory inventory({&list, &folder, &add, &edit, &presenter});
-        list.SetColumnCount(VM_Row::ColumnCount);
+        BareInventory parts(&presenter, "/start");
+        ListBox &list = parts.List;
+        QAction &add = parts.Add;
+        Inventory &inventory = parts.Parts;
         AddMachine(list, "one");
         AddMachine(list, "two", "esx");
         list.SetRowTag(1, QString("-vp x") + QChar(30) + "-gu old");
@@ -111,13 +110,11 @@ private slots:
     // Removing every row turns off the Edit button it was given.
     void inventoryRemoveAllTurnsOffItsEditButton()
     {
-        ListBox list;
-        list.SetMultipleSelection(true);
-        QString folder;
-        QAction add("Add"), edit("Edit");
         ScriptedPresenter presenter;
-        Inventory inventory({&list, &folder, &add, &edit, &presenter});
-        list.SetColumnCount(VM_Row::ColumnCount);
+        BareInventory parts(&presenter);
+        ListBox &list = parts.List;
+        QAction &edit = parts.Edit;
+        Inventory &inventory = parts.Parts;
         AddMachine(list, "one");
         list.SetSelected(0, true);
         Alerts::QueueAnswer(true);
@@ -187,12 +184,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("displayName = \"" + QFileInfo(name).baseName().toUtf8() + "\"\n");
         }
-        ListBox list;
-        list.SetMultipleSelection(true);
-        list.SetColumnCount(VM_Row::ColumnCount);
-        QString folder;
-        QAction add("Add"), edit("Edit");
-        Inventory inventory({&list, &folder, &add, &edit, nullptr});
+        BareInventory parts;
+        ListBox &list = parts.List;
+        Inventory &inventory = parts.Parts;
 
         // A row someone else wrote counts; so does the same path of a remote host, not.
         VM_Row other;

@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "support/FakeVmrun.h"
+#include "support/TestFiles.h"
 
 #include "execution/List_Shell.h"
 #include "inventory/VM_Row.h"
@@ -8,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -27,26 +28,13 @@ class TestPoller : public QObject
 
 private:
     std::unique_ptr<Brastonwick_Window> Window;
-    QTemporaryDir Hosts;
+    FakeVmrun Hosts;
     QTemporaryDir Files;
-    QString EventsFile;
 
     ListBox *List() const { return Window->VM_Listbox; }
     static List_Shell *Poller() { return App()->My_ListShell; }
 
-    void WriteHostFile(const QString &name, const QByteArray &content)
-    {
-        QFile file(Hosts.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
-    static void Touch(const QString &path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    static void Touch(const QString &path) { TestFiles::Write(path); }
 
     int AddRow(const QString &path, const QString &host = QString())
     {
@@ -98,13 +86,8 @@ private:
     // The listings as they began: "<host> <command>", the local host as "-".
     QStringList Begun() const
     {
-        QFile file(EventsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
         QStringList begun;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-            if (!line.startsWith("begin "))
-                continue;
+        for (const QString &line : Hosts.BeginLines()) {
             const QStringList words = line.split(' ');
             begun << words.at(1) + ' ' + words.last();
         }
@@ -115,12 +98,10 @@ private slots:
     void initTestCase()
     {
         Alerts::SetTestMode(true);
-        QVERIFY(Hosts.isValid() && Files.isValid());
+        QVERIFY(Files.isValid());
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         QVERIFY(Poller());
-        qputenv("FAKE_VMRUN_HOSTS", Hosts.path().toLocal8Bit());
-        EventsFile = Hosts.filePath("events.txt");
-        qputenv("FAKE_VMRUN_EVENTS", EventsFile.toLocal8Bit());
+        QVERIFY(Hosts.Install());
     }
 
     void init()
@@ -133,17 +114,13 @@ private slots:
 
     void cleanup()
     {
-        if (Poller()->IsRunning())
-            Poller()->Close();
-        QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 3000);
-        Poller()->My_Timer->stop();
+        FakeVmrun::StopPoller();
         Poller()->My_Timer->setInterval(List_Shell::PeriodMilliseconds);
         Poller()->Limit_Timer->setInterval(List_Shell::PeriodMilliseconds);
         Window.reset();
         App()->Host_Dictionary.Clear();
         App()->Quiting_Boolean = false;
-        for (const QString &name : QDir(Hosts.path()).entryList(QDir::Files))
-            QFile::remove(Hosts.filePath(name));
+        Hosts.Clear();
         QDir(Files.path()).removeRecursively();
         QDir().mkpath(Files.path());
         QVERIFY(Alerts::TakeRecords().isEmpty());
@@ -162,11 +139,11 @@ private slots:
         Touch(bundle + "/Mac.vmx");
         Touch(idle);
         Touch(otherCase);
-        WriteHostFile("local.list.txt", "Total running VMs: 3\n" + running.toUtf8() + "\n" + bundle.toUtf8() +
+        Hosts.WriteHostFile("local.list.txt", "Total running VMs: 3\n" + running.toUtf8() + "\n" + bundle.toUtf8() +
                                             "/Mac.vmx\n" + Files.filePath("case/case.vmx").toUtf8() + "\n");
         AddHost("esx1");
-        WriteHostFile("esx1.list.txt", "Total running VMs: 1\n[DS] R1/r1.vmx\n");
-        WriteHostFile("esx1.listregisteredvm.txt", "Total registered VMs: 2\n[ds] r1/r1.vmx\n[ds] r2/r2.vmx\n");
+        Hosts.WriteHostFile("esx1.list.txt", "Total running VMs: 1\n[DS] R1/r1.vmx\n");
+        Hosts.WriteHostFile("esx1.listregisteredvm.txt", "Total registered VMs: 2\n[ds] r1/r1.vmx\n[ds] r2/r2.vmx\n");
 
         AddRow(running);
         AddRow(bundle);
@@ -186,9 +163,9 @@ private slots:
 
         // Then the file comes back, the running machines stop, a host lists its machine again.
         Touch(gone);
-        WriteHostFile("local.list.txt", "Total running VMs: 0\n");
-        WriteHostFile("esx1.list.txt", "Total running VMs: 0\n");
-        WriteHostFile("esx1.listregisteredvm.txt", "Total registered VMs: 2\n[ds] r1/r1.vmx\n[DS] R3/r3.VMX\n");
+        Hosts.WriteHostFile("local.list.txt", "Total running VMs: 0\n");
+        Hosts.WriteHostFile("esx1.list.txt", "Total running VMs: 0\n");
+        Hosts.WriteHostFile("esx1.listregisteredvm.txt", "Total registered VMs: 2\n[ds] r1/r1.vmx\n[DS] R3/r3.VMX\n");
         QVERIFY(Pass());
         QCOMPARE(AllMarks(), (QStringList{"-- ||||", "-- ||||", "-- ||||", "-- ||||", "-- ||||", "-- ||||", "-N |n|n|n|",
                                           "-- ||||", "-- ||||", "-N |n|n||"}));
@@ -207,9 +184,9 @@ private slots:
         QCOMPARE(Begun(), (QStringList{"esx1 list", "esx1 listregisteredvm", "esx2 list", "esx2 listregisteredvm",
                                        "esx3 list", "esx3 listregisteredvm"}));
 
-        QFile::remove(EventsFile);
+        QFile::remove(Hosts.EventsFile());
         AddRow(Files.filePath("local.vmx"));
-        WriteHostFile("esx1.sleep", "0.3");
+        Hosts.WriteHostFile("esx1.sleep", "0.3");
         Poller()->Run();
         QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("esx1 list"), 2000);
         App()->Host_Dictionary.Remove("esx2");
@@ -225,9 +202,9 @@ private slots:
         Poller()->Limit_Timer->setInterval(200);
         AddHost("hung");
         AddHost("ok");
-        WriteHostFile("hung.hang", "");
-        WriteHostFile("ok.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
-        WriteHostFile("ok.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
+        Hosts.WriteHostFile("hung.hang", "");
+        Hosts.WriteHostFile("ok.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
+        Hosts.WriteHostFile("ok.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
         const int hung = AddRow("[ds] a/a.vmx", "hung");
         List()->SetCell(hung, VM_Row::MarkColumn, " ");
         AddRow("[ds] b/b.vmx", "ok");
@@ -244,9 +221,9 @@ private slots:
     void aFailedListingIsAnEmptyList()
     {
         AddHost("bad");
-        WriteHostFile("bad.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
-        WriteHostFile("bad.list.txt", "Total running VMs: 1\n[ds] a/a.vmx\nError: session expired\n");
-        WriteHostFile("bad.exit", "1");
+        Hosts.WriteHostFile("bad.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        Hosts.WriteHostFile("bad.list.txt", "Total running VMs: 1\n[ds] a/a.vmx\nError: session expired\n");
+        Hosts.WriteHostFile("bad.exit", "1");
         AddRow("[ds] a/a.vmx", "bad");
         List()->SetCell(0, VM_Row::MarkColumn, " ");
         QVERIFY(Pass());
@@ -258,7 +235,7 @@ private slots:
     void runDuringAPassAndThePause()
     {
         AddHost("slow");
-        WriteHostFile("slow.sleep", "0.3");
+        Hosts.WriteHostFile("slow.sleep", "0.3");
         AddRow("[ds] a/a.vmx", "slow");
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
@@ -269,7 +246,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
         QCOMPARE(Begun(), (QStringList{"slow list", "slow listregisteredvm"}));
 
-        QFile::remove(Hosts.filePath("slow.sleep"));
+        QFile::remove(Hosts.FilePath("slow.sleep"));
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
         QVERIFY(!Poller()->My_Timer->isActive());
@@ -295,7 +272,7 @@ private slots:
     void nothingAfterTheQuit()
     {
         AddHost("slow");
-        WriteHostFile("slow.hang", "");
+        Hosts.WriteHostFile("slow.hang", "");
         AddRow("[ds] a/a.vmx", "slow");
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());

@@ -1,4 +1,7 @@
 #include "TestMain.h"
+#include "support/FakeVmrun.h"
+#include "support/FileDrop.h"
+#include "support/SheetDriver.h"
 
 #include "app/Configuration_Save.h"
 #include "execution/ListRegisteredVM_Shell.h"
@@ -10,16 +13,10 @@
 #include "platform/ListBox.h"
 
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -28,40 +25,28 @@ namespace {
 
 const QChar US(31);
 
-// Answers the remote host dialog while it is on screen: each showing runs the next step; a
-// showing with no step left is cancelled and counted as an overrun, so a wrong flow fails
-// instead of hanging.
-class HostSheetScript : public QObject
+// Answers the remote host dialog while it is on screen, through the sheet driver: each showing
+// runs the next step; a showing with no step left is cancelled, fails the test and counts as an
+// overrun, so a wrong flow fails instead of hanging.
+class HostSheetScript : public SheetDriver
 {
 public:
     using Step = std::function<void(Host_Window *)>;
 
-    explicit HostSheetScript(QList<Step> steps) : Steps(std::move(steps))
-    {
-        connect(&Timer, &QTimer::timeout, this, [this] { Tick(); });
-        Timer.start(1);
-    }
-
-    bool Overrun = false;
-    int Showings = 0;
+    explicit HostSheetScript(const QList<Step> &steps) : SheetDriver(Driven(steps)) {}
 
 private:
-    void Tick()
+    static QList<SheetDriver::Step> Driven(const QList<Step> &steps)
     {
-        Host_Window *dialog = Host_Window::Instance();
-        if (!dialog->isVisible())
-            return;
-        if (Steps.isEmpty()) {
-            Overrun = true;
-            dialog->My_PushButton[1]->click();
-            return;
-        }
-        ++Showings;
-        Steps.takeFirst()(dialog);
+        QList<SheetDriver::Step> driven;
+        for (const Step &step : steps)
+            driven << [step](Sheet *sheet) {
+                auto *dialog = qobject_cast<Host_Window *>(sheet);
+                QVERIFY2(dialog, "a sheet other than the remote host dialog showed");
+                step(dialog);
+            };
+        return driven;
     }
-
-    QList<Step> Steps;
-    QTimer Timer;
 };
 
 // Chooses a Remote Type row, types the four fields and presses OK.
@@ -102,20 +87,11 @@ class TestRemoteHosts : public QObject
 
 private:
     std::unique_ptr<Brastonwick_Window> Window;
-    QTemporaryDir Hosts;
-    QString ArgsFile;
-    QString EventsFile;
+    FakeVmrun Hosts;
 
     ListBox *List() const { return Window->VM_Listbox; }
     static ListRegisteredVM_Shell *Import() { return App()->My_ListRegisteredVMShell; }
     static List_Shell *Poller() { return App()->My_ListShell; }
-
-    void WriteHostFile(const QString &name, const QByteArray &content)
-    {
-        QFile file(Hosts.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
 
     // Each row as "remote host | display name | display path | file name | full path".
     QStringList Rows() const
@@ -128,43 +104,13 @@ private:
         return rows;
     }
 
-    // The recorded vmrun calls, each as its arguments joined by blanks.
-    QStringList Calls() const
-    {
-        QFile file(ArgsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList calls;
-        QStringList current;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-            if (line == "--") {
-                calls << current.join(' ');
-                current.clear();
-            } else if (!line.isEmpty()) {
-                current << line;
-            }
-        }
-        return calls;
-    }
+    QStringList Calls() const { return Hosts.Calls(); }
 
     // The arguments of the first vmrun call (made before any other could run beside it).
-    QStringList FirstCall() const
-    {
-        QFile file(ArgsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-        return lines.mid(0, lines.indexOf("--"));
-    }
+    QStringList FirstCall() const { return Hosts.FirstCall(); }
 
     // The calls as they began, one line each: "begin <host> <arguments>".
-    QStringList Begun() const
-    {
-        QFile file(EventsFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split('\n').filter(QRegularExpression("^begin "));
-    }
+    QStringList Begun() const { return Hosts.BeginLines(); }
 
     static QString ReadFile(const QString &path)
     {
@@ -197,18 +143,7 @@ private:
         return !Import()->IsRunning() && Window->ToolButtonEnabled("Add");
     }
 
-    void Drop(const QString &path)
-    {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(path)});
-        QWidget *viewport = List()->viewport();
-        const QPoint at = viewport->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &drop);
-        QCoreApplication::processEvents();
-    }
+    void Drop(const QString &path) { FileDrop::Onto(List(), {path}); }
 
     static QString Connection(const QString &host, const QString &password)
     {
@@ -219,14 +154,9 @@ private slots:
     void initTestCase()
     {
         Alerts::SetTestMode(true);
-        QVERIFY(Hosts.isValid());
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         QVERIFY(Import() && Poller());
-        qputenv("FAKE_VMRUN_HOSTS", Hosts.path().toLocal8Bit());
-        ArgsFile = Hosts.filePath("args.txt");
-        qputenv("FAKE_VMRUN_ARGS_FILE", ArgsFile.toLocal8Bit());
-        EventsFile = Hosts.filePath("events.txt");
-        qputenv("FAKE_VMRUN_EVENTS", EventsFile.toLocal8Bit());
+        QVERIFY(Hosts.Install(true));
     }
 
     void init()
@@ -238,20 +168,16 @@ private slots:
 
     void cleanup()
     {
-        for (ChildProcess *shell : {static_cast<ChildProcess *>(Import()), static_cast<ChildProcess *>(Poller())})
-            if (shell->IsRunning())
-                shell->Close();
-        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning() && !Poller()->IsRunning(), 3000);
-        Poller()->My_Timer->stop();
+        if (Import()->IsRunning())
+            Import()->Close();
+        FakeVmrun::StopPoller();
+        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning(), 3000);
         Import()->My_Timer->setInterval(ListRegisteredVM_Shell::PeriodMilliseconds);
         Import()->Host_String.clear();
         Window.reset();
         App()->Host_Dictionary.Clear();
         App()->Quiting_Boolean = false;
-        QFile::remove(ArgsFile);
-        QFile::remove(EventsFile);
-        for (const QString &name : QDir(Hosts.path()).entryList(QDir::Files))
-            QFile::remove(Hosts.filePath(name));
+        Hosts.Clear();
         QFile::remove(RemoteHost_PasswordFile::FolderPath());
         QDir(App()->DataFolderPath()).removeRecursively();
         while (Alerts::PendingAnswers() > 0)
@@ -493,11 +419,11 @@ private slots:
     void aRangeWithAFailingHost()
     {
         QFETCH(bool, goOn);
-        WriteHostFile("10.0.0.1.listregisteredvm.txt", "Total registered VMs: 2\n[ds1] web/web.vmx\n[ds1] db 02/db 02.vmx\n");
-        WriteHostFile("10.0.0.2.listregisteredvm.txt", "Error: Cannot connect to host 10.0.0.2\n");
-        WriteHostFile("10.0.0.2.exit", "255");
-        WriteHostFile("10.0.0.3.listregisteredvm.txt", "Total registered VMs: 1\n[ds3] app/app.vmx\n");
-        WriteHostFile("10.0.0.1.list.txt", "Total running VMs: 1\n[ds1] web/web.vmx\n");
+        Hosts.WriteHostFile("10.0.0.1.listregisteredvm.txt", "Total registered VMs: 2\n[ds1] web/web.vmx\n[ds1] db 02/db 02.vmx\n");
+        Hosts.WriteHostFile("10.0.0.2.listregisteredvm.txt", "Error: Cannot connect to host 10.0.0.2\n");
+        Hosts.WriteHostFile("10.0.0.2.exit", "255");
+        Hosts.WriteHostFile("10.0.0.3.listregisteredvm.txt", "Total registered VMs: 1\n[ds3] app/app.vmx\n");
+        Hosts.WriteHostFile("10.0.0.1.list.txt", "Total running VMs: 1\n[ds1] web/web.vmx\n");
         Window->SetToolButtonEnabled("Edit", false);
         Alerts::QueueAnswer(goOn);
         const QString password = "a\"b$c\\";
@@ -556,7 +482,7 @@ private slots:
     // poller's first pass marks the restored rows against the host's listings.
     void anImportedHostSurvivesARestart()
     {
-        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
+        Hosts.WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
         QVERIFY(AddRemoteHosts({Enter(2, "esx7", "", "root", "pw")}));
         QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 3000);
         Poller()->My_Timer->stop();
@@ -570,8 +496,8 @@ private slots:
         Window.reset(new Brastonwick_Window);
         QCOMPARE(Rows(), rows);
         QCOMPARE(App()->Host_Dictionary.Value("esx7"), Connection("esx7", "\"pw\""));
-        WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
-        WriteHostFile("esx7.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
+        Hosts.WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
+        Hosts.WriteHostFile("esx7.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
         Poller()->Run();
         QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
         QCOMPARE(List()->CellTag(0, 0).toString(), QString(" "));
@@ -591,7 +517,7 @@ private slots:
         List()->SetCellTag(existing, 2, "[ds] a/a.vmx");
         const int local = List()->AddRow({QString(), "b", "[ds] b", QString()});
         List()->SetCellTag(local, 2, "[ds] b/b.vmx");
-        WriteHostFile("web.example.listregisteredvm.txt",
+        Hosts.WriteHostFile("web.example.listregisteredvm.txt",
                       "Total registered VMs: 4\n[DS] A/A.vmx\n[ds] b/b.vmx\n[ds] b/b.vmx\n[ds] C/c.vmx\n");
 
         QVERIFY(AddRemoteHosts({Enter(2, "web.example", "", "root", "new")}));
@@ -609,7 +535,7 @@ private slots:
     // neither Edit nor the poller is started.
     void anEmptyHost()
     {
-        WriteHostFile("empty.example.listregisteredvm.txt", "Total registered VMs: 0\n");
+        Hosts.WriteHostFile("empty.example.listregisteredvm.txt", "Total registered VMs: 0\n");
         Window->SetToolButtonEnabled("Edit", false);
         Poller()->My_Timer->start();
         QVERIFY(AddRemoteHosts({Enter(1, "empty.example", "8443", "admin", "pw")}));
@@ -641,8 +567,8 @@ private slots:
         QFETCH(QByteArray, listing);
         QFETCH(QByteArray, exitCode);
         QFETCH(QString, reason);
-        WriteHostFile("bad.example.listregisteredvm.txt", listing);
-        WriteHostFile("bad.example.exit", exitCode);
+        Hosts.WriteHostFile("bad.example.listregisteredvm.txt", listing);
+        Hosts.WriteHostFile("bad.example.exit", exitCode);
         QVERIFY(AddRemoteHosts({Enter(2, "bad.example", "", "root", "pw")}));
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
@@ -657,7 +583,7 @@ private slots:
     // A host that never answers is closed when the import's timer fires, and reported.
     void aHungHostIsClosed()
     {
-        WriteHostFile("slow.example.hang", "");
+        Hosts.WriteHostFile("slow.example.hang", "");
         Import()->My_Timer->setInterval(200);
         QElapsedTimer clock;
         clock.start();
@@ -678,7 +604,7 @@ private slots:
         QFile blocker(RemoteHost_PasswordFile::FolderPath());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        WriteHostFile("10.1.1.9.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        Hosts.WriteHostFile("10.1.1.9.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
         QVERIFY(AddRemoteHosts({Enter(2, "10.1.1.9", "", "root", "pw")}));
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
@@ -693,15 +619,15 @@ private slots:
     // completion then changes nothing.
     void quitDuringAnImport()
     {
-        WriteHostFile("10.2.2.1.hang", "");
-        WriteHostFile("10.2.2.2.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        Hosts.WriteHostFile("10.2.2.1.hang", "");
+        Hosts.WriteHostFile("10.2.2.2.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
         HostSheetScript script({Enter(2, "10.2.2.1-2", "", "root", "pw")});
         Window->AddRemoteHosts();
         QVERIFY(Import()->IsRunning());
         QVERIFY(!Window->ToolButtonEnabled("Add"));
         QCOMPARE(Import()->Host_String, (QStringList{"10.2.2.1", "10.2.2.2"}));
 
-        const QString vm = Hosts.filePath("dropped/d.vmx");
+        const QString vm = Hosts.FilePath("dropped/d.vmx");
         QDir().mkpath(QFileInfo(vm).path());
         QFile file(vm);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/TestFiles.h"
 
 #include "execution/VM_Listing.h"
 #include "inventory/Host_Connection.h"
@@ -12,13 +13,7 @@ class TestRemoteHostsRules : public QObject
     Q_OBJECT
 
 private:
-    static QString Fixture(const QString &name)
-    {
-        QFile file(QStringLiteral(TEST_FIXTURES_DIR "/") + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
+    static QString Fixture(const QString &name) { return TestFiles::Fixture(name); }
 
     static QString Joined(const QStringList &fragments) { return fragments.join(QChar(31)); }
 

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/ScenarioProcess.h"
 
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTimer>
 
 namespace {
@@ -22,7 +22,7 @@ const QString T = QStringLiteral("2026-01-02 03:04:05");
 const QString StillExecuting = QStringLiteral("Commands are still executing.  Quit Brastonwick?");
 const QString Hanging = QStringLiteral("/bin/sh -c 'echo partial; exec sleep 100'");
 
-bool InScenarioProcess() { return qEnvironmentVariableIsSet(ScenarioVariable); }
+bool InScenarioProcess() { return ScenarioProcess::InScenario(ScenarioVariable); }
 
 // Everything of a log row that the runner writes.
 QStringList Snapshot(const ListBox *list)
@@ -132,16 +132,7 @@ private slots:
         if (InScenarioProcess())
             QSKIP("this process runs one scenario");
         QFETCH(QString, scenario);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ScenarioVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {scenario});
-        QVERIFY(child.waitForFinished(20000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : TestRunnerQuit::%1()").arg(scenario)), qPrintable(output));
+        ScenarioProcess::RunAndVerify(ScenarioVariable, "TestRunnerQuit", scenario, 20000);
     }
 
     // ---- The scenarios, each in its own process ---------------------------------------------

@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "support/MainWindowFixture.h"
 #include "support/SheetDriver.h"
+#include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
 
 #include <QClipboard>
 
@@ -98,40 +100,14 @@ private:
     // driver and fails the test.
     void Present(Sheet *sheet, const std::function<void()> &steps)
     {
-        SheetDriver driver({[sheet, steps](Sheet *shown) {
-            QCOMPARE(shown, sheet);
-            steps();
-        }});
+        SheetDriver driver({SheetDriver::Expect(sheet, steps)});
         Window->ShowWindow(sheet);
         QVERIFY2(driver.Remaining() == 0, "the sheet did not show");
         QVERIFY2(!driver.Overrun, "the sheet stayed open");
     }
 
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
-
-    // Presses one of the ways out of a sheet.
-    static void Press(Sheet *sheet, const QString &how)
-    {
-        if (how == QLatin1String("button 0"))
-            sheet->My_PushButton[0]->click();
-        else if (how == QLatin1String("Return"))
-            QTest::keyClick(sheet, Qt::Key_Return);
-        else if (how == QLatin1String("Return on Cancel"))
-            QTest::keyClick(sheet->My_PushButton[1], Qt::Key_Return);
-        else if (how == QLatin1String("Cancel"))
-            sheet->My_PushButton[1]->click();
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(sheet, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            sheet->close();
-    }
+    // Presses one of the ways out of a sheet; Return and Escape are typed at the sheet itself.
+    static void Press(Sheet *sheet, const QString &how) { SheetKeys::Press(sheet, how, SheetKeys::KeysAt::Sheet); }
 
     static void AddWaysOut(const char *prefix, bool confirmed, const QString &answer, const QString &before)
     {
@@ -179,12 +155,10 @@ private slots:
         Parameter_Sheet *window = sheet == QLatin1String("Runtime_Window")
                                       ? static_cast<Parameter_Sheet *>(Runtime_Window::Instance())
                                       : NoParameters_Window::Instance();
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
         const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowFullscreenButtonHint));
@@ -202,7 +176,7 @@ private slots:
         }
         QVERIFY(!window->My_PushButton[1]->isDefault());
         // Cancel comes just before the default button, which is last.
-        QCOMPARE(NextTab(window->My_PushButton[1]), static_cast<QWidget *>(window->My_PushButton[0]));
+        QCOMPARE(SheetKeys::NextTab(window->My_PushButton[1]), static_cast<QWidget *>(window->My_PushButton[0]));
     }
 
     void runtimeForm()
@@ -214,8 +188,8 @@ private slots:
         QCOMPARE(box->geometry(), QRect(132, 14, 448, 20));
         QVERIFY(sheet->My_TextField.isEmpty());
         QVERIFY(sheet->My_Label.isEmpty());
-        QCOMPARE(NextTab(box), static_cast<QWidget *>(sheet->My_PushButton[1]));
-        QCOMPARE(NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(box));
+        QCOMPARE(SheetKeys::NextTab(box), static_cast<QWidget *>(sheet->My_PushButton[1]));
+        QCOMPARE(SheetKeys::NextTab(sheet->My_PushButton[0]), static_cast<QWidget *>(box));
     }
 
     void noParameters_data()
@@ -526,7 +500,7 @@ private slots:
         const QList<QWidget *> expected{sheet->My_TextField[0], sheet->My_PushButton[2], sheet->My_TextField[1],
                                         sheet->My_TextField[2], sheet->My_PushButton[1], sheet->My_PushButton[0]};
         for (qsizetype i = 0; i < expected.size(); ++i)
-            QCOMPARE(NextTab(expected.at(i)), expected.at((i + 1) % expected.size()));
+            QCOMPARE(SheetKeys::NextTab(expected.at(i)), expected.at((i + 1) % expected.size()));
         QCOMPARE(sheet->My_Label[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(sheet->My_Label[0]->geometry(), QRect(20, 15, 100, 20));
         QCOMPARE(sheet->My_TextField[0]->geometry(), QRect(132, 14, 448, 22));

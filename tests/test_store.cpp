@@ -1,4 +1,6 @@
 #include "TestMain.h"
+#include "support/BareInventory.h"
+#include "support/StoreFiles.h"
 
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
@@ -31,29 +33,11 @@ private:
     static QString Folder() { return Configuration_Database::FolderPath(); }
     static QString File() { return Configuration_Database::FilePath(); }
 
-    static QByteArray ReadAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteAll(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
     static mode_t Mode(const QString &path)
     {
         struct stat info {};
         ::lstat(QFile::encodeName(path).constData(), &info);
         return info.st_mode & 0777;
-    }
-
-    static QStringList KeptAside()
-    {
-        return QDir(Folder()).entryList({QStringLiteral("Brastonwick.db.unreadable-*")}, QDir::Files, QDir::Name);
     }
 
     // A configuration of some size: a few hundred pages, results over more than one page.
@@ -100,7 +84,7 @@ private:
 
     static void Damage(const QString &how)
     {
-        QByteArray bytes = ReadAll(File());
+        QByteArray bytes = StoreFiles::ReadAll(File());
         QVERIFY(bytes.size() > 80 * 1024);
         if (how == QLatin1String("another key")) {
             QVERIFY(QFile::remove(File()));
@@ -115,7 +99,7 @@ private:
         for (char &c : junk)
             c = char(random.bounded(256));
         bytes.replace(page * 1024, 1024, junk);
-        WriteAll(File(), bytes);
+        StoreFiles::WriteAll(File(), bytes);
     }
 
 private slots:
@@ -211,7 +195,7 @@ private slots:
         QFETCH(QString, damage);
         QCOMPARE(Configuration_Save::Write(Sample()), QStringList());
         Damage(damage);
-        const QByteArray damaged = ReadAll(File());
+        const QByteArray damaged = StoreFiles::ReadAll(File());
 
         Configuration_Database::ReadStatus status;
         const Contents &saved = Configuration_Database::Saved(&status);
@@ -223,7 +207,7 @@ private slots:
         const QStringList alerts = Configuration_Save::Write(Sample(2));
         const QString kept = Folder() + "/Brastonwick.db.unreadable-2026-12-29_23-05-09";
         QCOMPARE(alerts, QStringList{Configuration_Save::MovedAside(kept)});
-        QCOMPARE(ReadAll(kept), damaged);
+        QCOMPARE(StoreFiles::ReadAll(kept), damaged);
         Contents read;
         QVERIFY(Configuration_Database::ReadAll(File(), Configuration_Database::Key(), &read));
         QCOMPARE(read.Log.size(), 2);
@@ -237,18 +221,18 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             QVERIFY(QDir().mkpath(Folder()));
             const QByteArray junk = "not a store " + QByteArray::number(round);
-            WriteAll(File(), junk);
+            StoreFiles::WriteAll(File(), junk);
             contents << QString::fromLatin1(junk);
             const QStringList alerts = Configuration_Save::Write(Sample(1));
             QCOMPARE(alerts.size(), 1);
             QVERIFY(QFile::remove(File()));
         }
-        const QStringList kept = KeptAside();
+        const QStringList kept = StoreFiles::KeptAside(Folder());
         QCOMPARE(kept, (QStringList{"Brastonwick.db.unreadable-2026-12-29_23-05-09",
                                     "Brastonwick.db.unreadable-2026-12-29_23-05-09-2",
                                     "Brastonwick.db.unreadable-2026-12-29_23-05-09-3"}));
         for (int i = 0; i < kept.size(); ++i)
-            QCOMPARE(QString::fromLatin1(ReadAll(Folder() + "/" + kept[i])), contents[i]);
+            QCOMPARE(QString::fromLatin1(StoreFiles::ReadAll(Folder() + "/" + kept[i])), contents[i]);
     }
 
     // The real windows on a damaged store: the start restores nothing and says so once; the quit
@@ -257,7 +241,7 @@ private slots:
     {
         QCOMPARE(Configuration_Save::Write(Sample()), QStringList());
         Damage("page 60");
-        const QByteArray damaged = ReadAll(File());
+        const QByteArray damaged = StoreFiles::ReadAll(File());
         App()->Host_Dictionary.Clear();
         Brastonwick_Window *window = Brastonwick_Window::Instance();
         QCOMPARE(window->VM_Listbox->ListCount(), 0);
@@ -269,10 +253,10 @@ private slots:
 
         Configuration_Save::Save();
         QVERIFY(!Result_Window::Existing());
-        const QStringList kept = KeptAside();
+        const QStringList kept = StoreFiles::KeptAside(Folder());
         QCOMPARE(kept.size(), 1);
         QCOMPARE(Alerts::TakeTexts(), QStringList{Configuration_Save::MovedAside(Folder() + "/" + kept[0])});
-        QCOMPARE(ReadAll(Folder() + "/" + kept[0]), damaged);
+        QCOMPARE(StoreFiles::ReadAll(Folder() + "/" + kept[0]), damaged);
         Contents read;
         QVERIFY(Configuration_Database::ReadAll(File(), Configuration_Database::Key(), &read));
         QCOMPARE(read.Windows.size(), 1);       // no result window this run, none saved before
@@ -311,7 +295,7 @@ private slots:
         QFETCH(QString, alert);
         QDir().mkpath(Configuration_Database::ApplicationDataPath());
         if (fault == QLatin1String("folder is a file"))
-            WriteAll(Folder(), "x");
+            StoreFiles::WriteAll(Folder(), "x");
         else if (fault == QLatin1String("file is a folder"))
             QVERIFY(QDir().mkpath(File()));
         else
@@ -377,16 +361,13 @@ private slots:
         QFETCH(bool, all);
         QTemporaryDir target;
         QVERIFY(QDir().mkpath(Folder()));
-        WriteAll(target.path() + "/esx.txt", "someone else's file");
-        WriteAll(target.path() + "/keep.txt", "another");
+        StoreFiles::WriteAll(target.path() + "/esx.txt", "someone else's file");
+        StoreFiles::WriteAll(target.path() + "/keep.txt", "another");
         QVERIFY(QFile::link(target.path(), RemoteHost_PasswordFile::FolderPath()));
 
-        ListBox list;
-        list.SetMultipleSelection(true);
-        list.SetColumnCount(VM_Row::ColumnCount);
-        QString folder;
-        QAction add("Add"), edit("Edit");
-        Inventory inventory({&list, &folder, &add, &edit, nullptr});
+        BareInventory parts;
+        ListBox &list = parts.List;
+        Inventory &inventory = parts.Parts;
         VM_Row vm;
         vm.Host = "esx";
         vm.Path = "[ds] a/a.vmx";

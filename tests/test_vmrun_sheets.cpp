@@ -1,4 +1,8 @@
 #include "TestMain.h"
+#include "support/MainWindowFixture.h"
+#include "support/SheetFrame.h"
+#include "support/SheetKeys.h"
+#include "support/SheetShowing.h"
 #include "vmrun_sheet_cases.h"
 
 #include "app/Brastonwick_Application.h"
@@ -54,28 +58,6 @@ private:
     Brastonwick_Window *Window = nullptr;
     SheetCases::Fixture Files;
 
-    // Shows the sheet through the presenter and runs the steps once it is on screen. Whatever the
-    // steps leave, the presenter returns: a sheet that did not show, or that is still shown after
-    // the steps, fails the test at once instead of waiting for an answer nobody gives.
-    void Present(Parameter_Sheet *sheet, const std::function<void()> &steps)
-    {
-        bool ran = false;
-        bool leftOpen = false;
-        QTimer::singleShot(0, sheet, [sheet, steps, &ran, &leftOpen] {
-            if (!QTest::qWaitFor([sheet] { return sheet->isVisible(); }, 2000))
-                return;
-            ran = true;
-            steps();
-            leftOpen = sheet->isVisible();
-            if (leftOpen)
-                sheet->hide();
-        });
-        QVERIFY2(!sheet->isVisible(), "the sheet was already open");
-        Window->ShowWindow(sheet);
-        QVERIFY2(ran, "the sheet did not show");
-        QVERIFY2(!leftOpen, "the sheet stayed open");
-    }
-
     static Parameter_Sheet *SheetNamed(const QString &name)
     {
         if (name == QLatin1String("GUINoGUI_Window"))
@@ -121,33 +103,8 @@ private:
     {
         App()->Command_String = command;
         Prepare(command, true);
-        Present(sheet, steps);
+        SheetShowing::Present(*Window, sheet, steps);
         Prepare(command, false);
-    }
-
-    static QWidget *Focused(Parameter_Sheet *sheet)
-    {
-        return sheet->focusWidget() ? sheet->focusWidget() : sheet;
-    }
-
-    // Presses one of the ways out of a sheet, at the control that has the focus where keys go.
-    static void Press(Parameter_Sheet *sheet, const QString &how)
-    {
-        if (how == QLatin1String("button 0"))
-            sheet->My_PushButton[0]->click();
-        else if (how == QLatin1String("Return"))
-            QTest::keyClick(Focused(sheet), Qt::Key_Return);
-        else if (how == QLatin1String("Return in field")) {
-            sheet->My_TextField[0]->setFocus();
-            QTest::keyClick(sheet->My_TextField[0], Qt::Key_Return);
-        } else if (how == QLatin1String("Cancel"))
-            sheet->My_PushButton[1]->click();
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(Focused(sheet), Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            sheet->close();
-        else
-            QFAIL(qPrintable(QStringLiteral("no such way out: ") + how));
     }
 
     static void Enter(Parameter_Sheet *sheet, const SheetCase &c)
@@ -170,19 +127,10 @@ private:
             sheet->My_RadioButton[c.Radio]->setChecked(true);
     }
 
-    // The control that Tab moves to from the given one.
-    static QWidget *NextTab(QWidget *from)
-    {
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && (next->isWindow() || !(next->focusPolicy() & Qt::TabFocus)))
-            next = next->nextInFocusChain();
-        return next;
-    }
-
     static void CompareTabOrder(const QList<QWidget *> &order)
     {
         for (qsizetype i = 0; i < order.size(); ++i)
-            QCOMPARE(NextTab(order.at(i)), order.at((i + 1) % order.size()));
+            QCOMPARE(SheetKeys::NextTab(order.at(i)), order.at((i + 1) % order.size()));
     }
 
     static QString Caption(QWidget *control)
@@ -201,12 +149,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Alerts::SetTestMode(true);
-        Choosers::SetTestMode(true);
-        App()->Event_Open({});
-        Window = new Brastonwick_Window;
-        Window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        QVERIFY((Window = OpenMainWindow()));
         QVERIFY(App()->IsPath(App()->DocumentsHomePath_String));
         Files = SheetCases::Fixture::Make(QDir::homePath());
     }
@@ -342,11 +285,9 @@ private slots:
         QVERIFY(window);
         QCOMPARE(SheetNamed(sheet), window);                    // one instance for the run
         QVERIFY(!window->isVisible());
-        QCOMPARE(window->size(), QSize(600, height));
-        QCOMPARE(window->minimumSize(), QSize(600, height));
-        QCOMPARE(window->maximumSize(), QSize(600, height));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        SheetFrame::Verify(window, height);
+        if (QTest::currentTestFailed())
+            return;
 
         // Exactly the designed controls, nothing more.
         qsizetype designedInputs = 0;
@@ -409,7 +350,7 @@ private slots:
         ShowFor(c.Variant, sheet, [&] {
             Enter(sheet, c);
             App()->Action_Integer = -1;             // the presenter's own start value is no answer
-            Press(sheet, c.How);
+            SheetKeys::Press(sheet, c.How);
             stayed = sheet->isVisible();
             actionAfterPress = App()->Action_Integer;
             for (QLineEdit *field : std::as_const(sheet->My_TextField))
@@ -464,7 +405,7 @@ private slots:
         HardSoft_Window *sheet = HardSoft_Window::Instance();
         ShowFor("Suspend", sheet, [&] {
             sheet->My_RadioButton[2]->setChecked(true);
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(App()->Parameters_String, QStringLiteral("soft"));
         for (const char *command : {"Stop", "Reset"}) {
@@ -473,7 +414,7 @@ private slots:
             ShowFor(command, sheet, [&] {
                 soft = sheet->My_RadioButton[2]->isChecked();
                 QVERIFY(!sheet->My_RadioButton[0]->isChecked() && !sheet->My_RadioButton[1]->isChecked());
-                Press(sheet, "Return");
+                SheetKeys::Press(sheet, "Return");
             });
             QVERIFY(soft);
             QCOMPARE(App()->Parameters_String, QStringLiteral("soft"));
@@ -484,10 +425,10 @@ private slots:
         ShowFor("Start", start, [&] {
             start->My_RadioButton[2]->click();
             QVERIFY(!start->My_RadioButton[0]->isChecked());
-            Press(start, "Escape");
+            SheetKeys::Press(start, "Escape");
         });
         QCOMPARE(App()->Action_Integer, 1);
-        ShowFor("Start", start, [&] { Press(start, "button 0"); });
+        ShowFor("Start", start, [&] { SheetKeys::Press(start, "button 0"); });
         QCOMPARE(App()->Parameters_String, QStringLiteral("nogui"));
     }
 
@@ -499,7 +440,7 @@ private slots:
             QVERIFY(sheet->My_CheckBox[0]->isEnabled());
             sheet->My_TextField[0]->setText("first");
             sheet->My_CheckBox[0]->setChecked(false);
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(App()->Parameters_String, QStringLiteral("first"));
         QVERIFY(!sheet->My_CheckBox[0]->isEnabled());
@@ -508,7 +449,7 @@ private slots:
         ShowFor("Delete Snapshot", sheet, [&] {
             shownName = sheet->My_TextField[0]->text();
             shownChecked = sheet->My_CheckBox[0]->isChecked();
-            Press(sheet, "Return");
+            SheetKeys::Press(sheet, "Return");
         });
         QCOMPARE(shownName, QStringLiteral("first"));
         QVERIFY(!shownChecked);
@@ -517,18 +458,18 @@ private slots:
         // Snapshot refuses a blank name, then takes the corrected one; the name stays for Revert.
         ShowFor("Snapshot", sheet, [&] {
             sheet->My_TextField[0]->setText("  ");
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
             QVERIFY(sheet->isVisible());
             QCOMPARE(sheet->My_TextField[0]->text(), QString());
             sheet->My_TextField[0]->setText("Before upgrade");
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Please provide a 'Name'."});
         QCOMPARE(App()->Action_Integer, 0);
         QCOMPARE(App()->Parameters_String, QStringLiteral("\"Before upgrade\""));
         ShowFor("Revert to Snapshot", sheet, [&] {
             shownName = sheet->My_TextField[0]->text();
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(shownName, QStringLiteral("Before upgrade"));
         QCOMPARE(App()->Parameters_String, QStringLiteral("\"Before upgrade\""));
@@ -542,7 +483,7 @@ private slots:
                 box->setChecked(true);
             sheet->My_CheckBox[1]->setChecked(false);
             sheet->My_TextField[0]->setText(" /bin/true ");
-            Press(sheet, "Cancel");
+            SheetKeys::Press(sheet, "Cancel");
         });
         bool active = true;
         QString program;
@@ -550,7 +491,7 @@ private slots:
             active = sheet->My_CheckBox[1]->isChecked();
             program = sheet->My_TextField[0]->text();
             sheet->My_TextField[1]->clear();
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QVERIFY(!active);
         QCOMPARE(program, QStringLiteral(" /bin/true "));       // Cancel trims nothing
@@ -625,7 +566,7 @@ private slots:
             QVERIFY(sheet->My_Label[1]->isEnabled() && sheet->My_TextField[1]->isEnabled());
             sheet->My_TextField[0]->setText("old.txt");
             sheet->My_TextField[1]->setText(" new.txt ");
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(App()->Parameters_String, QStringLiteral("old.txt") + QChar(31) + "new.txt");
         QVERIFY(!sheet->My_Label[1]->isEnabled() && !sheet->My_TextField[1]->isEnabled());
@@ -635,7 +576,7 @@ private slots:
         ShowFor("File Exists in Guest", sheet, [&] {
             shownNew = sheet->My_TextField[1]->text();
             sheet->My_TextField[1]->setText("  untouched  ");
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(shownNew, QStringLiteral("new.txt"));
         QCOMPARE(App()->Parameters_String, QStringLiteral("old.txt"));
@@ -686,17 +627,17 @@ private slots:
         sheet->My_TextField[0]->setText(documents);
         sheet->My_TextField[1]->clear();
         ShowFor("Copy File from Host to Guest", sheet, [&] {
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
             sheet->My_TextField[1]->setText("/tmp/g");
-            Press(sheet, "button 0");
-            Press(sheet, "Cancel");
+            SheetKeys::Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "Cancel");
         });
         QCOMPARE(Alerts::TakeTexts(), QStringList({"Please provide a 'Host File' and 'Guest File'.",
                                                    "'" + documents + "' is not a valid file."}));
         QCOMPARE(App()->Action_Integer, 1);
 
         // Guest to host with the folder still there: no check, no rewrite.
-        ShowFor("Copy File from Guest to Host", sheet, [&] { Press(sheet, "button 0"); });
+        ShowFor("Copy File from Guest to Host", sheet, [&] { SheetKeys::Press(sheet, "button 0"); });
         QVERIFY(Alerts::TakeTexts().isEmpty());
         QCOMPARE(App()->Action_Integer, 0);
         QCOMPARE(App()->Parameters_String, QStringLiteral("/tmp/g") + QChar(31) + App()->Quote(documents));
@@ -723,7 +664,7 @@ private slots:
         ShowFor(command, sheet, [&] {
             sheet->My_TextField[0]->setText(typed);
             sheet->My_TextField[1]->setText("g");
-            Press(sheet, "button 0");
+            SheetKeys::Press(sheet, "button 0");
         });
         QCOMPARE(App()->Action_Integer, 0);
         QCOMPARE(sheet->My_TextField[0]->text(), shown);
@@ -774,7 +715,7 @@ private slots:
             stayed = sheet->isVisible();
             actionAfterBrowse = App()->Action_Integer;
             guestAfter = sheet->My_TextField[1]->text();
-            Press(sheet, "Cancel");
+            SheetKeys::Press(sheet, "Cancel");
         });
         QVERIFY(stayed);
         QCOMPARE(actionAfterBrowse, 7);
@@ -793,7 +734,7 @@ private slots:
             guestOnTop = sheet->My_TextField[1]->y() < sheet->My_TextField[0]->y();
             sheet->My_TextField[1]->setText("C:\\from guest.txt");
             sheet->My_TextField[0]->setText(Files.Blank);
-            Press(sheet, "Escape");
+            SheetKeys::Press(sheet, "Escape");
         });
         QVERIFY(guestOnTop);
         QCOMPARE(App()->Action_Integer, 1);
@@ -802,7 +743,7 @@ private slots:
         ShowFor("Copy File from Host to Guest", sheet, [&] {
             hostOnTop = sheet->My_TextField[0]->y() < sheet->My_TextField[1]->y();
             shown << sheet->My_TextField[0]->text() << sheet->My_TextField[1]->text();
-            Press(sheet, "Return");
+            SheetKeys::Press(sheet, "Return");
         });
         QVERIFY(hostOnTop);
         QCOMPARE(shown, QStringList({Files.Blank, "C:\\from guest.txt"}));
@@ -820,7 +761,7 @@ private slots:
         ShowFor("Kill Process in Guest", sheet, [&] {
             caption = sheet->My_PushButton[0]->text();
             focused = sheet->focusWidget() == sheet->My_PushButton[0];
-            Press(sheet, "Cancel");
+            SheetKeys::Press(sheet, "Cancel");
         });
         QCOMPARE(caption, QStringLiteral("Kill Process in Guest"));
         QVERIFY(focused);

@@ -87,3 +87,11 @@ SheetDriver::Step SheetDriver::Escape()
 {
     return [](Sheet *sheet) { QTest::keyClick(sheet, Qt::Key_Escape); };
 }
+
+SheetDriver::Step SheetDriver::Expect(Sheet *sheet, const std::function<void()> &steps)
+{
+    return [sheet, steps](Sheet *shown) {
+        QCOMPARE(shown, sheet);
+        steps();
+    };
+}

@@ -38,6 +38,9 @@ public:
     static Step Cancel();
     static Step Escape();
 
+    // A step that checks that the sheet showing is the given one, then runs the steps.
+    static Step Expect(Sheet *sheet, const std::function<void()> &steps);
+
 private:
     void Tick();
 
