@@ -44,9 +44,9 @@ QString FakeVmrun() { return QStringLiteral(FAKE_TOOLS_DIR "/vmrun"); }
 QString FakeDisk() { return QStringLiteral(FAKE_TOOLS_DIR "/vmware-vdiskmanager"); }
 
 // A machine of the inventory as the builder reads it.
-struct MachineSpec {
-    MachineSpec() = default;
-    MachineSpec(const QString &name, const QString &host, const QString &path,
+struct MachineValues {
+    MachineValues() = default;
+    MachineValues(const QString &name, const QString &host, const QString &path,
                 const QString &displayPath = QStringLiteral("~/VMs"), const QString &encryption = {},
                 const QString &login = {})
         : Name(name), Host(host), Path(path), DisplayPath(displayPath), Encryption(encryption), Login(login)
@@ -62,7 +62,7 @@ struct MachineSpec {
 
 } // namespace
 
-Q_DECLARE_METATYPE(MachineSpec)
+Q_DECLARE_METATYPE(MachineValues)
 
 namespace {
 
@@ -98,18 +98,18 @@ private:
     ListBox *Machines() const { return Window->VM_Listbox; }
     static Result_Window *Result() { return Result_Window::Instance(); }
 
-    void AddMachines(const QList<MachineSpec> &specs)
+    void AddMachines(const QList<MachineValues> &machines)
     {
-        for (const MachineSpec &spec : specs) {
+        for (const MachineValues &machine : machines) {
             VM_Row vm;
-            vm.DisplayName = spec.Name;
-            vm.Name = spec.Path.section(QLatin1Char('/'), -1);
-            vm.DisplayPath = spec.DisplayPath;
-            vm.Path = spec.Path;
-            vm.Host = spec.Host;
-            vm.EncryptionOption = spec.Encryption;
-            vm.GuestLoginOption = spec.Login;
-            vm.HasCredentials = !spec.Encryption.isEmpty() || !spec.Login.isEmpty();
+            vm.DisplayName = machine.Name;
+            vm.Name = machine.Path.section(QLatin1Char('/'), -1);
+            vm.DisplayPath = machine.DisplayPath;
+            vm.Path = machine.Path;
+            vm.Host = machine.Host;
+            vm.EncryptionOption = machine.Encryption;
+            vm.GuestLoginOption = machine.Login;
+            vm.HasCredentials = !machine.Encryption.isEmpty() || !machine.Login.isEmpty();
             vm.Append(*Machines());
         }
     }
@@ -344,38 +344,38 @@ private slots:
     // one value per line (in the list's order) in the help tag.
     void cellsAndHelpTags_data()
     {
-        QTest::addColumn<QList<MachineSpec>>("machines");
+        QTest::addColumn<QList<MachineValues>>("machines");
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QStringList>("helpTags");
 
         QTest::newRow("three machines on two hosts")
-            << QList<MachineSpec>{{"Web", "", "/vm/Web/Web.vmx", "~/VMs"},
+            << QList<MachineValues>{{"Web", "", "/vm/Web/Web.vmx", "~/VMs"},
                                   {"DB", "esx1", "[ds] DB/DB.vmx", "[ds]"},
                                   {"App", "esx1", "[ds] App/App.vmx", "[ds]"}}
             << QStringList{"...", "...", "..."}
             << QStringList{"Web\nDB\nApp", "~/VMs\n[ds]\n[ds]", "\nesx1\nesx1"};
         QTest::newRow("one host, one path")
-            << QList<MachineSpec>{{"DB", "esx1", "[ds] DB/DB.vmx", "[ds]"}, {"App", "esx1", "[ds] App/App.vmx", "[ds]"}}
+            << QList<MachineValues>{{"DB", "esx1", "[ds] DB/DB.vmx", "[ds]"}, {"App", "esx1", "[ds] App/App.vmx", "[ds]"}}
             << QStringList{"...", "[ds]", "esx1"} << QStringList{"DB\nApp", "", ""};
         QTest::newRow("names repeat")
-            << QList<MachineSpec>{{"A", "", "/a/A.vmx"}, {"A", "", "/b/A.vmx"}, {"B", "", "/c/B.vmx"}}
+            << QList<MachineValues>{{"A", "", "/a/A.vmx"}, {"A", "", "/b/A.vmx"}, {"B", "", "/c/B.vmx"}}
             << QStringList{"...", "~/VMs", ""} << QStringList{"A\nA\nB", "", ""};
         QTest::newRow("letter case ignored")
-            << QList<MachineSpec>{{"Web", "", "/a/Web.vmx", "~/vms"}, {"web", "", "/b/web.vmx", "~/VMs"}}
+            << QList<MachineValues>{{"Web", "", "/a/Web.vmx", "~/vms"}, {"web", "", "/b/web.vmx", "~/VMs"}}
             << QStringList{"Web", "~/vms", ""} << QStringList{"", "", ""};
         QTest::newRow("one machine")
-            << QList<MachineSpec>{{"DB", "esx2", "[ds] DB/DB.vmx", "[ds]"}}
+            << QList<MachineValues>{{"DB", "esx2", "[ds] DB/DB.vmx", "[ds]"}}
             << QStringList{"DB", "[ds]", "esx2"} << QStringList{"", "", ""};
     }
 
     void cellsAndHelpTags()
     {
-        QFETCH(QList<MachineSpec>, machines);
+        QFETCH(QList<MachineValues>, machines);
         QFETCH(QStringList, cells);
         QFETCH(QStringList, helpTags);
 
         // An unselected machine between the selected ones makes no line.
-        QList<MachineSpec> all = machines;
+        QList<MachineValues> all = machines;
         all.insert(1, {"Skipped", "", "/vm/Skipped.vmx", "elsewhere"});
         AddMachines(all);
         QList<int> selected;
