@@ -699,15 +699,31 @@ void Brastonwick_Window::ShowWindow(Sheet *dialog)
     dialog->ShowAndWait(defaultButton);
 }
 
-void Brastonwick_Window::Build() { My_CommandBuilder->Build(); }
-void Brastonwick_Window::View(bool show) { My_LogViewer->View(show); }
+// The log's actions never act on a log still to be restored (where the platform's menu bar
+// stays usable beside the splash): it is restored first.
+void Brastonwick_Window::Build()
+{
+    FinishLogRestore();
+    My_CommandBuilder->Build();
+}
+
+void Brastonwick_Window::View(bool show)
+{
+    FinishLogRestore();
+    My_LogViewer->View(show);
+}
+
 void Brastonwick_Window::EditGuestLogins() { My_Inventory->EditGuestLogins(); }
 void Brastonwick_Window::Remove() { My_Inventory->Remove(); }
 void Brastonwick_Window::AddVirtualMachine() { My_Inventory->AddVirtualMachine(); }
 void Brastonwick_Window::AddPath() { My_Inventory->AddPath(); }
 void Brastonwick_Window::AddRemoteHosts() { My_Inventory->AddRemoteHosts(); }
 void Brastonwick_Window::EditEncryptionPasswords() { My_Inventory->EditEncryptionPasswords(); }
-void Brastonwick_Window::Delete() { My_LogViewer->Delete(); }
+void Brastonwick_Window::Delete()
+{
+    FinishLogRestore();
+    My_LogViewer->Delete();
+}
 
 // ---- Menus ---------------------------------------------------------------------------------
 

@@ -237,6 +237,31 @@ private slots:
         QVERIFY(read.Log.isEmpty() && read.VMs.isEmpty());
     }
 
+    // The log's actions, reached before the opening restored it (a platform menu bar beside the
+    // splash), restore it first and then act on the whole log.
+    void theLogsActionsRestoreItFirst()
+    {
+        if (InScenarioProcess())
+            QSKIP("another scenario runs in this process");
+        const Configuration_Database::Contents saved = LargeStore();
+        WriteStore(saved);
+        auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
+        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        window->Delete();
+        QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Please select one or more Log entries.")});
+        QCOMPARE(window->Log_Listbox->ListCount(), Entries);
+        QVERIFY(!window->My_LogViewer->RestorePending());
+        QCOMPARE(window->My_LogViewer->NextLogEntryId(), Entries);
+
+        delete window;
+        Configuration_Database::ForgetSaved();
+        window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
+        window->View(true);
+        QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Please select a Log Entry.")});
+        QCOMPARE(window->Log_Listbox->ListCount(), Entries);
+        QCOMPARE(App()->LogListIndex(Entries - 1), Entries - 1);
+    }
+
     // A quit is final for a process: the quit scenario runs in one of its own.
     void scenarios()
     {
