@@ -60,10 +60,15 @@ bool Log_Viewer::Restore()
 {
     // Nothing saved, or a file that does not open (the main window reports that one): the log
     // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
-    Configuration_Database::ReadStatus status = Configuration_Database::ReadStatus::NothingToRead;
+    // Answers false only when it is the log's own reading that finds the store unreadable (a
+    // store that did not open at all was told already and restored nothing).
+    using Status = Configuration_Database::ReadStatus;
+    Status before = Status::NothingToRead;
+    Configuration_Database::SavedBeforeLog(&before);
+    Status status = Status::NothingToRead;
     const QList<Log_Entry::Record> &saved = Configuration_Database::Saved(&status).Log;
     if (saved.isEmpty())
-        return status != Configuration_Database::ReadStatus::CannotOpen;
+        return !(before == Status::Opened && status == Status::CannotOpen);
     My_List->BeginAdding();
     for (int i = 0; i < saved.size(); ++i)
         Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());

@@ -72,8 +72,8 @@ public:
     // Shift start).
     bool RestorePending() const { return RestorePending_Boolean; }
     // Restores the log now when it is still to be restored: every saved entry at once, the list
-    // scrolled to the last one. False when the store turned out not to be readable (nothing of
-    // the log is restored then).
+    // scrolled to the last one. False when the log's reading found the store unreadable after
+    // its other tables were read (nothing of the log is restored then).
     bool FinishRestore();
 
     // What the save writes: every entry, in list order, an entry still executing as ended by

@@ -143,6 +143,8 @@ private slots:
         delete Brastonwick_Window::Existing();
         About_Window::SetSplashMilliseconds(0);
         Alerts::Reset();
+        QFile::remove(File());
+        Configuration_Database::ForgetSaved();
     }
 
     // The window shows its machines with the log still to come; the splash blocks it meanwhile;
@@ -235,6 +237,29 @@ private slots:
         Configuration_Database::Contents read;
         QVERIFY(Configuration_Database::ReadAll(File(), Configuration_Database::Key(), &read));
         QVERIFY(read.Log.isEmpty() && read.VMs.isEmpty());
+    }
+
+    // A store that does not open at all is told once, as before: the log's later reading adds
+    // nothing to it.
+    void aStoreThatDoesNotOpenIsToldOnce()
+    {
+        if (InScenarioProcess())
+            QSKIP("another scenario runs in this process");
+        QVERIFY(QDir().mkpath(Folder()));
+        StoreFiles::WriteAll(File(), QByteArray(4096, 'x'));
+        Configuration_Database::ForgetSaved();
+        auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
+        int restored = 0;
+        connect(window, &Brastonwick_Window::LogRestored, window, [&restored] { ++restored; });
+        About_Window::SetSplashMilliseconds(1);
+        Alerts::QueueAnswer(false);
+        window->Event_Open({});
+        QCOMPARE(restored, 1);
+        const QStringList texts = Alerts::TakeTexts();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.at(0), CannotOpen);
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("vmRun was not found.")));
+        QCOMPARE(window->Log_Listbox->ListCount(), 0);
     }
 
     // The log's actions, reached before the opening restored it (a platform menu bar beside the
