@@ -38,6 +38,8 @@ struct Snapshot {
     std::optional<FileIdentity> Identity;
     QByteArray Key;
     bool Taken = false;
+    // The connection of a reading whose log is still to be read (the other tables are).
+    std::unique_ptr<Database> LogConnection;
 };
 Snapshot snapshot;
 const Configuration_Database::Contents nothing;
@@ -122,7 +124,7 @@ bool Checked(Database &db, const QString &sql, const std::function<void(const Da
     return db.Select(sql, eachRow) || db.LastFailureIsMissingTable();
 }
 
-bool ReadTables(Database &db, Configuration_Database::Contents *c)
+bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
 {
     using Frame = Configuration_Database::Frame;
     return Checked(db, QStringLiteral("Select * From Host"),
@@ -132,15 +134,23 @@ bool ReadTables(Database &db, Configuration_Database::Contents *c)
                        c->VMs.append({r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
                                       r.Text("DisplayName"), r.Text("EncryptionPassword"), r.Text("GuestLogin")});
                    }) &&
-           Checked(db, QStringLiteral("Select * From Log Order By Row"),
-                   [c](const DatabaseRow &r) {
-                       c->Log.append({r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"),
-                                      r.Text("VM"), r.Text("Path"), r.Text("Host"), r.Text("Result")});
-                   }) &&
            Checked(db, QStringLiteral("Select * From Window"), [c](const DatabaseRow &r) {
                c->Windows.append(Frame{r.Text("Name"), int(r.Integer("Left")), int(r.Integer("Top")),
                                        int(r.Integer("Width")), int(r.Integer("Height"))});
            });
+}
+
+bool ReadLogTable(Database &db, Configuration_Database::Contents *c)
+{
+    return Checked(db, QStringLiteral("Select * From Log Order By Row"), [c](const DatabaseRow &r) {
+        c->Log.append({r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
+                       r.Text("Path"), r.Text("Host"), r.Text("Result")});
+    });
+}
+
+bool ReadTables(Database &db, Configuration_Database::Contents *c)
+{
+    return ReadTablesBeforeLog(db, c) && ReadLogTable(db, c);
 }
 } // namespace
 
@@ -157,28 +167,48 @@ bool Configuration_Database::ReadAll(const QString &path, const QByteArray &key,
     return read;
 }
 
-const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus *status)
+namespace {
+const Configuration_Database::Contents &Answer(Configuration_Database::ReadStatus value,
+                                               Configuration_Database::ReadStatus *status)
 {
-    const auto answer = [status](ReadStatus value) -> const Contents & {
-        if (status)
-            *status = value;
-        return value == ReadStatus::Opened ? snapshot.Contents : nothing;
-    };
+    if (status)
+        *status = value;
+    return value == Configuration_Database::ReadStatus::Opened ? snapshot.Contents : nothing;
+}
 
+// Reads the log over the connection kept for it, then closes that connection.
+void ReadPendingLog()
+{
+    std::unique_ptr<Database> db = std::move(snapshot.LogConnection);
+    if (!db)
+        return;
+    if (!ReadLogTable(*db, &snapshot.Contents)) {
+        snapshot.Status = Configuration_Database::ReadStatus::CannotOpen;
+        snapshot.Contents = Configuration_Database::Contents();
+    }
+    db->Close();
+}
+} // namespace
+
+const Configuration_Database::Contents &Configuration_Database::SavedBeforeLog(ReadStatus *status)
+{
     const QByteArray key = Key();
     const std::optional<FileIdentity> identity = IdentityOf(FilePath());
     if (snapshot.Taken && snapshot.Key == key && snapshot.Identity == identity &&
         !(App() && App()->Shift_Boolean) && !FolderIsLink())
-        return answer(snapshot.Status);
+        return Answer(snapshot.Status, status);
 
     ReadStatus opened = ReadStatus::NothingToRead;
     std::unique_ptr<Database> db = OpenForReading(&opened);
     snapshot = Snapshot();
     if (db) {
-        opened = ReadTables(*db, &snapshot.Contents) ? ReadStatus::Opened : ReadStatus::CannotOpen;
-        db->Close();
-        if (opened != ReadStatus::Opened)
+        opened = ReadTablesBeforeLog(*db, &snapshot.Contents) ? ReadStatus::Opened : ReadStatus::CannotOpen;
+        if (opened == ReadStatus::Opened) {
+            snapshot.LogConnection = std::move(db);
+        } else {
+            db->Close();
             snapshot.Contents = Contents();
+        }
     }
     // A Shift start reads nothing now, but a later reading may.
     if (!(App() && App()->Shift_Boolean)) {
@@ -186,16 +216,31 @@ const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus
         snapshot.Status = opened;
         snapshot.Identity = identity;
         snapshot.Key = key;
+    } else {
+        snapshot.LogConnection.reset();
     }
-    return answer(opened);
+    return Answer(opened, status);
 }
+
+const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus *status)
+{
+    ReadStatus opened = ReadStatus::NothingToRead;
+    SavedBeforeLog(&opened);
+    if (snapshot.LogConnection) {
+        ReadPendingLog();
+        opened = snapshot.Status;
+    }
+    return Answer(opened, status);
+}
+
+bool Configuration_Database::SavedLogPending() { return snapshot.LogConnection != nullptr; }
 
 namespace {
 bool SnapshotOfCurrentFile(Configuration_Database::ReadStatus status)
 {
     const std::optional<FileIdentity> identity = IdentityOf(Configuration_Database::FilePath());
-    return identity && snapshot.Taken && snapshot.Status == status && snapshot.Identity == identity &&
-           snapshot.Key == Configuration_Database::Key();
+    return identity && snapshot.Taken && !snapshot.LogConnection && snapshot.Status == status &&
+           snapshot.Identity == identity && snapshot.Key == Configuration_Database::Key();
 }
 } // namespace
 

@@ -50,6 +50,13 @@ public:
     // table the file does not have) makes the whole file "cannot be opened": nothing of it is
     // restored, as with a wrong key.
     static const Contents &Saved(ReadStatus *status = nullptr);
+    // The same reading in two steps, so that the main window can appear before the log's long
+    // result texts are read: every table but Log now, over a connection kept open, and the log
+    // later over that same connection (ReadSavedLog, or any Saved() meanwhile). Until then the
+    // contents hold no log, and a failed read of the log still makes the whole file "cannot be
+    // opened".
+    static const Contents &SavedBeforeLog(ReadStatus *status = nullptr);
+    static bool SavedLogPending();
     // What the save just wrote into the file now in place: a later reading takes it from here
     // and a later save replaces that file without reading it first.
     static void RememberWritten(const Contents &contents);

@@ -144,6 +144,10 @@ void Configuration_Save::Save()
 {
     QStringList alerts;
     try {
+        // A log still to be restored is restored first, so that nothing of it is lost (and a
+        // store found unreadable by that is treated as such before anything is gathered).
+        if (Brastonwick_Window *window = Brastonwick_Window::Existing())
+            window->FinishLogRestore();
         Configuration_Database::Contents contents;
         const HostDictionary &hosts = App()->Host_Dictionary;
         for (const QString &host : hosts.Keys())

@@ -8,7 +8,7 @@ int main(int argc, char **argv)
     app.RunOpenHandler([&] { app.Event_Open(); });
     if (app.QuitRequested())
         return 0;                   // a second instance ends at once, silently
-    Brastonwick_Window *window = Brastonwick_Window::Instance();
+    Brastonwick_Window *window = Brastonwick_Window::Instance(Brastonwick_Window::LogRestore::AfterShown);
     app.RunOpenHandler([&] { window->Event_Open(); });
     if (app.QuitRequested())
         return 0;                   // the opening ended in a quit (a download offer accepted)

@@ -1,22 +1,26 @@
-// Times the start of the built program until its main window is shown (a new process each time:
-// the application's opening, the main window with its lists restored from the store, its frame,
-// the window drawn) on a store of 1,000 machines and 10,000 log entries with 2 KB results, next
-// to the same start on an empty store, measured in the same run, with the ratio.
+// Times the start of the built program (a new process each time, running what main() runs: the
+// application's open handler, the main window made as main() makes it, and the window's own
+// opening) until its main window is first exposed and drawn, and until the log list is restored
+// behind the splash, on a store of 1,000 machines and 10,000 log entries with 2 KB results,
+// next to the same start on an empty store, measured in the same run, with the ratio.
 
 #include "BenchFill.h"
 #include "TemporaryHome.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
 #include "log/Result_Window.h"
+#include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/UpdateCheck.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
-#include "platform/FrameFitting.h"
+#include "platform/ListBox.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTest>
+#include <QUrl>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,54 +28,111 @@ namespace {
 
 double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 
-// One start of the program in a new process, as main() starts it, until the main window is
-// shown; answers the milliseconds from the process's launch.
-double StartUp(const QString &self, int wantMachines, int wantEntries)
+struct Start {
+    double Shown = 0;       // from the launch until the main window was exposed and drawn
+    double Restored = 0;    // from the launch until the log was restored
+};
+
+// Reads the child's next line "<what> <machines> <entries>"; exits on anything else.
+QList<QByteArray> NextLine(QProcess &child, const char *what)
+{
+    while (!child.canReadLine() && child.state() == QProcess::Running)
+        child.waitForReadyRead(10000);
+    const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+    if (words.size() != 3 || words[0] != what) {
+        std::fprintf(stderr, "the start did not report '%s' (%s)\n", what, words.join(' ').constData());
+        std::exit(1);
+    }
+    return words;
+}
+
+void Expect(const QList<QByteArray> &words, int machines, int entries)
+{
+    if (words[1].toInt() != machines || words[2].toInt() != entries) {
+        std::fprintf(stderr, "the start reported '%s', wanted %d machines and %d entries\n",
+                     words.join(' ').constData(), machines, entries);
+        std::exit(1);
+    }
+}
+
+// One start of the program in a new process, as main() starts it.
+Start StartUp(const QString &self, int wantMachines, int wantEntries)
 {
     QProcess child;
     QElapsedTimer clock;
     clock.start();
     child.start(self, {QStringLiteral("--child")});
     if (!child.waitForStarted(10000))
-        return -1;
-    while (!child.canReadLine() && child.state() == QProcess::Running)
-        child.waitForReadyRead(10000);
-    const double ms = Milliseconds(clock);
-    const QList<QByteArray> counts = child.readLine().trimmed().split(' ');
-    child.waitForFinished(10000);
-    if (counts.size() != 2 || counts[0].toInt() != wantMachines || counts[1].toInt() != wantEntries) {
-        std::fprintf(stderr, "the start restored %s, wanted %d machines and %d entries\n",
-                     counts.join(' ').constData(), wantMachines, wantEntries);
         std::exit(1);
-    }
-    return ms;
+    Start start;
+    // The window shows its machines first; the log follows behind the splash.
+    Expect(NextLine(child, "shown"), wantMachines, 0);
+    start.Shown = Milliseconds(clock);
+    Expect(NextLine(child, "restored"), wantMachines, wantEntries);
+    start.Restored = Milliseconds(clock);
+    child.waitForFinished(20000);
+    return start;
 }
 
-double Best(const QString &self, int rounds, int wantMachines, int wantEntries)
+Start Best(const QString &self, int rounds, int wantMachines, int wantEntries)
 {
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round)
-        best = std::min(best, StartUp(self, wantMachines, wantEntries));
+    Start best{1e300, 1e300};
+    for (int round = 0; round < rounds; ++round) {
+        const Start start = StartUp(self, wantMachines, wantEntries);
+        best.Shown = std::min(best.Shown, start.Shown);
+        best.Restored = std::min(best.Restored, start.Restored);
+    }
     return best;
 }
 
-// The child: the program's own start, up to the shown main window; prints what it restored.
+// Prints what the lists hold when the main window has first been exposed (and so drawn).
+class ExposureWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Brastonwick_Window *window = Brastonwick_Window::Existing();
+        if (!Printed && event->type() == QEvent::Expose && window && watched == window->windowHandle() &&
+            window->windowHandle()->isExposed()) {
+            Printed = true;
+            // Once the exposure has been handled, ahead of what the window does after it.
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    std::printf("shown %d %d\n", window->VM_Listbox->ListCount(), window->Log_Listbox->ListCount());
+                    std::fflush(stdout);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool Printed = false;
+};
+
+// The child: what main() runs, with alerts recorded, the download offer declined and the update
+// check sent nowhere; the splash is closed once the log is there.
 int Child(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
     Alerts::SetTestMode(true);
-    app.Event_Open({});
+    Alerts::QueueAnswer(false);
+    UpdateCheck::SetEndpoint(QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    About_Window::SetSplashMilliseconds(30000);
+    ExposureWatch watch;
+    app.installEventFilter(&watch);
+
+    app.RunOpenHandler([&] { app.Event_Open({}); });
     if (app.QuitRequested())
         return 1;
-    Brastonwick_Window *window = Brastonwick_Window::Instance();
-    window->RestoreSavedFrame(FrameFitting::Screens());
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window, 10000))
-        return 1;
-    QCoreApplication::processEvents();
-    std::printf("%d %d\n", window->VM_Listbox->ListCount(), window->Log_Listbox->ListCount());
-    std::fflush(stdout);
-    return 0;
+    Brastonwick_Window *window = Brastonwick_Window::Instance(Brastonwick_Window::LogRestore::AfterShown);
+    QObject::connect(window, &Brastonwick_Window::LogRestored, window, [window] {
+        std::printf("restored %d %d\n", window->VM_Listbox->ListCount(), window->Log_Listbox->ListCount());
+        std::fflush(stdout);
+        if (About_Window *splash = About_Window::Existing())
+            splash->close();
+    });
+    app.RunOpenHandler([&] { window->Event_Open({}); });
+    return app.QuitRequested() ? 1 : 0;
 }
 
 void SaveLists(int machines, int entries)
@@ -108,9 +169,9 @@ int main(int argc, char **argv)
     Best(self, 2, 0, 0);
 
     SaveLists(0, 0);
-    const double empty = Best(self, 5, 0, 0);
+    const Start empty = Best(self, 5, 0, 0);
     SaveLists(1000, 10000);
-    const double large = Best(self, 5, 1000, 10000);
+    const Start large = Best(self, 5, 1000, 10000);
 
     // The floor under the difference: the sqlcipher command-line tool reading the same store
     // whole (every text of every table), against the same tool only opening it.
@@ -149,9 +210,12 @@ int main(int argc, char **argv)
     delete Brastonwick_Window::Existing();
     std::printf("store: %.1f MB with 1,000 machines and 10,000 log entries (2 KB results)\n",
                 QFileInfo(Configuration_Database::FilePath()).size() / 1e6);
-    std::printf("%-40s %9.1f ms\n", "program start until shown, empty store", empty);
-    std::printf("%-40s %9.1f ms\n", "program start until shown, large store", large);
-    std::printf("%-40s %9.2fx (target 1.5x)\n", "ratio", large / empty);
+    std::printf("%-40s %9.1f ms (log restored %.1f ms)\n", "program start until shown, empty store", empty.Shown,
+                empty.Restored);
+    std::printf("%-40s %9.1f ms (log restored %.1f ms)\n", "program start until shown, large store", large.Shown,
+                large.Restored);
+    std::printf("%-40s %9.2fx (target 1.5x)\n", "ratio until shown", large.Shown / empty.Shown);
+    std::printf("%-40s %9.2fx\n", "ratio until the log is restored", large.Restored / empty.Restored);
     std::printf("%-40s %9.1f ms (sqlcipher reading it whole %.1f ms, only opening it %.1f ms)\n",
                 "the large store's own reading, at least", whole - open, whole, open);
     std::printf("%-40s %9.1f ms (sqlcipher reading all but the log's result texts and Row %.1f ms)\n",

@@ -68,17 +68,33 @@ void Inventory::Open()
     if (!app->Shift_Boolean)
         Restore();
 
-    if (list->ListCount() == 0) {
-        AddVMs(folder, subfolders);
-        if (list->ListCount() > 0) {
-            PressHeading(VM_Row::VirtualMachineColumn);
-            PressHeading(VM_Row::PathColumn);
-            PressHeading(VM_Row::RemoteHostColumn);
-        }
-    }
+    if (list->ListCount() == 0)
+        ScanDefaultFolder(folder, subfolders);
 
     list->SetAcceptFileDrops(true);
     AttachDiscovery();
+}
+
+void Inventory::ScanDefaultFolder(const QString &folder, bool subfolders)
+{
+    AddVMs(folder, subfolders);
+    if (My_List->ListCount() > 0) {
+        PressHeading(VM_Row::VirtualMachineColumn);
+        PressHeading(VM_Row::PathColumn);
+        PressHeading(VM_Row::RemoteHostColumn);
+    }
+}
+
+void Inventory::ForgetRestored()
+{
+    Brastonwick_Application *app = App();
+    app->Host_Dictionary.Clear();
+    My_List->DeleteAllRows();
+    // Back to the list as the opening set it up, then what an opening with nothing restored does.
+    My_List->SortByColumn(VM_Row::RemoteHostColumn, Qt::AscendingOrder);
+    QString folder;
+    const bool subfolders = FindDefaultFolder(&folder);
+    ScanDefaultFolder(folder, subfolders);
 }
 
 // The status poller marks this list's rows; the remote host import adds to it and switches the
@@ -163,7 +179,7 @@ bool Inventory::FindDefaultFolder(QString *folder)
 void Inventory::Restore()
 {
     Brastonwick_Application *app = App();
-    const Configuration_Database::Contents &saved = Configuration_Database::Saved();
+    const Configuration_Database::Contents &saved = Configuration_Database::SavedBeforeLog();
     for (const auto &[host, connection] : saved.Hosts)
         app->Host_Dictionary.SetValue(host, connection);
     My_List->BeginAdding();

@@ -33,6 +33,9 @@ public:
     explicit Inventory(const Controls &controls, QObject *parent = nullptr);
 
     void Open();
+    // Drops what the opening restored from the store (the rows and the hosts) and does what an
+    // opening with nothing restored does: scans the default folder.
+    void ForgetRestored();
     void DropObject(const QStringList &paths);
     bool CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style);
     void DoubleClick();
@@ -56,6 +59,7 @@ private:
     void AttachDiscovery();
     bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
     void Restore();
+    void ScanDefaultFolder(const QString &folder, bool subfolders);
     void ScrollToRow(int row);
     void ReportCount(int added);
     void AfterAdding();

@@ -45,23 +45,36 @@ void Log_Viewer::Open()
     // window refreshes its navigation for the row's new place.
     connect(list, &ListBox::HeadingClicked, this, &Log_Viewer::Change, Qt::UniqueConnection);
 
-    if (App()->Shift_Boolean)
-        return;
-    Restore();
+    RestorePending_Boolean = !App()->Shift_Boolean;
 }
 
-void Log_Viewer::Restore()
+bool Log_Viewer::FinishRestore()
+{
+    if (!RestorePending_Boolean)
+        return true;
+    RestorePending_Boolean = false;
+    return Restore();
+}
+
+bool Log_Viewer::Restore()
 {
     // Nothing saved, or a file that does not open (the main window reports that one): the log
     // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
-    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved().Log;
+    // Answers false only when it is the log's own reading that finds the store unreadable (a
+    // store that did not open at all was told already and restored nothing).
+    using Status = Configuration_Database::ReadStatus;
+    Status before = Status::NothingToRead;
+    Configuration_Database::SavedBeforeLog(&before);
+    Status status = Status::NothingToRead;
+    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved(&status).Log;
     if (saved.isEmpty())
-        return;
+        return !(before == Status::Opened && status == Status::CannotOpen);
     My_List->BeginAdding();
     for (int i = 0; i < saved.size(); ++i)
         Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());
     My_List->EndAdding();
     ScrollToRow(My_List->LastIndex());
+    return true;
 }
 
 void Log_Viewer::ScrollToRow(int row)

@@ -29,7 +29,7 @@ public:
     // Also makes its list the one the result window shows and walks through.
     explicit Log_Viewer(const Controls &controls, QObject *parent = nullptr);
 
-    // The list's handlers.
+    // The list's handlers. Open sets the list up; the log is restored by FinishRestore.
     void Open();
     bool CellTextPaint(QPainter *g, int row, int column, const QRect &cell, CellTextStyle &style);
     bool CellBackgroundPaint(QPainter *g, int row, int column, const QRect &cell);
@@ -68,16 +68,25 @@ public:
     // login sheet is up) leaves it out, since its command lines are not there yet.
     void SetUnfinishedEntry(int id) { Unfinished_Integer = id; }
 
+    // Whether the log is still to be restored from the store (set up by Open, except after a
+    // Shift start).
+    bool RestorePending() const { return RestorePending_Boolean; }
+    // Restores the log now when it is still to be restored: every saved entry at once, the list
+    // scrolled to the last one. False when the log's reading found the store unreadable after
+    // its other tables were read (nothing of the log is restored then).
+    bool FinishRestore();
+
     // What the save writes: every entry, in list order, an entry still executing as ended by
     // the quit at quitTime.
     QList<Log_Entry::Record> Records(const QString &quitTime) const;
 
 private:
-    void Restore();
+    bool Restore();
     bool QueueHoldsEntries() const;
 
     ListBox *My_List;
     QAction *ViewButton;
     const QString *VDiskManager;
     int Unfinished_Integer = -1;
+    bool RestorePending_Boolean = false;
 };

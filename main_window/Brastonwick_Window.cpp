@@ -33,13 +33,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
 QPointer<Brastonwick_Window> openWindow;
 }
 
-Brastonwick_Window::Brastonwick_Window(QWidget *parent) : QMainWindow(parent)
+Brastonwick_Window::Brastonwick_Window(QWidget *parent, LogRestore logRestore)
+    : QMainWindow(parent), My_LogRestore(logRestore)
 {
     openWindow = this;
     Layout();
@@ -68,10 +70,10 @@ Brastonwick_Window::~Brastonwick_Window()
         disconnect(My_Toolbar->Item(position), nullptr, this, nullptr);
 }
 
-Brastonwick_Window *Brastonwick_Window::Instance()
+Brastonwick_Window *Brastonwick_Window::Instance(LogRestore logRestore)
 {
     if (!openWindow)
-        openWindow = new Brastonwick_Window;
+        openWindow = new Brastonwick_Window(nullptr, logRestore);
     return openWindow;
 }
 
@@ -105,6 +107,9 @@ void Brastonwick_Window::CreateControls()
     // Each control's Open handler runs once all of them exist.
     VM_Listbox_Open();
     Log_Listbox_Open();
+    // The store's unreadable log makes it one that cannot be opened; the opening tells that.
+    if (My_LogRestore == LogRestore::WhileMade && !My_LogViewer->FinishRestore())
+        My_Inventory->ForgetRestored();
     Y_Rectangle_Open();
     My_Toolbar_Open();
     Command_Listbox_Open();
@@ -274,16 +279,23 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
 
     const QList<ScreenArea> screens = FrameFitting::Screens();
     ApplyOpeningFrameRules(screens);
+    OpeningFrame_Rect = geometry();
+    OpeningStates = windowState();
     if (!app->Shift_Boolean) {
-        RestoreSavedFrame(screens);
+        FrameRestored_Boolean = RestoreSavedFrame(screens);
         if (app->Quiting_Boolean)
             return;
     }
     show();
 
+    // The splash blocks the window while the log is restored behind it, once the window shows.
     About_Window *splash = About_Window::Instance();
     splash->Splash();
+    if (My_LogViewer->RestorePending())
+        RestoreLogWhenExposed();
     splash->ShowModalWithin(this);
+    WaitingForExposure_Boolean = false;
+    FinishLogRestore();
     if (app->Quiting_Boolean)
         return;
 
@@ -386,17 +398,65 @@ void Brastonwick_Window::ApplyOpeningFrameRules(const QList<ScreenArea> &screens
         setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
 }
 
+void Brastonwick_Window::CannotOpenAlert()
+{
+    App()->MessageBox(QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."), true);
+}
+
+void Brastonwick_Window::RestoreLogWhenExposed()
+{
+    QWindow *handle = windowHandle();
+    if (handle && handle->isExposed()) {
+        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
+        return;
+    }
+    if (!handle)
+        return;                 // restored when the splash closes
+    WaitingForExposure_Boolean = true;
+    handle->installEventFilter(this);
+}
+
+bool Brastonwick_Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && WaitingForExposure_Boolean && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        WaitingForExposure_Boolean = false;
+        watched->removeEventFilter(this);
+        // After the exposure has been handled, so the window is drawn first.
+        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Brastonwick_Window::FinishLogRestore()
+{
+    if (!My_LogViewer || !My_LogViewer->RestorePending())
+        return;
+    if (!My_LogViewer->FinishRestore()) {
+        // Exactly as a store that cannot be opened at all: nothing of it stays restored.
+        My_Inventory->ForgetRestored();
+        if (FrameRestored_Boolean) {
+            FrameRestored_Boolean = false;
+            setWindowState(OpeningStates);
+            if (!(OpeningStates & Qt::WindowFullScreen))
+                setGeometry(OpeningFrame_Rect);
+        }
+        CannotOpenAlert();
+    }
+    emit LogRestored();
+}
+
 bool Brastonwick_Window::RestoreSavedFrame(const QList<ScreenArea> &screens)
 {
     using Status = Configuration_Database::ReadStatus;
     Status status = Status::NothingToRead;
-    const Configuration_Database::Contents &contents = Configuration_Database::Saved(&status);
+    const Configuration_Database::Contents &contents = Configuration_Database::SavedBeforeLog(&status);
     if (status == Status::CannotOpen || status == Status::LinkRefused) {
         show();
-        App()->MessageBox(status == Status::CannotOpen
-                              ? QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available.")
-                              : Configuration_Database::LinkedFolderAlert(),
-                          true);
+        if (status == Status::CannotOpen)
+            CannotOpenAlert();
+        else
+            App()->MessageBox(Configuration_Database::LinkedFolderAlert(), true);
         return false;
     }
     const std::optional<Configuration_Database::Frame> found = contents.Window(QStringLiteral("Brastonwick"));
@@ -639,15 +699,31 @@ void Brastonwick_Window::ShowWindow(Sheet *dialog)
     dialog->ShowAndWait(defaultButton);
 }
 
-void Brastonwick_Window::Build() { My_CommandBuilder->Build(); }
-void Brastonwick_Window::View(bool show) { My_LogViewer->View(show); }
+// The log's actions never act on a log still to be restored (where the platform's menu bar
+// stays usable beside the splash): it is restored first.
+void Brastonwick_Window::Build()
+{
+    FinishLogRestore();
+    My_CommandBuilder->Build();
+}
+
+void Brastonwick_Window::View(bool show)
+{
+    FinishLogRestore();
+    My_LogViewer->View(show);
+}
+
 void Brastonwick_Window::EditGuestLogins() { My_Inventory->EditGuestLogins(); }
 void Brastonwick_Window::Remove() { My_Inventory->Remove(); }
 void Brastonwick_Window::AddVirtualMachine() { My_Inventory->AddVirtualMachine(); }
 void Brastonwick_Window::AddPath() { My_Inventory->AddPath(); }
 void Brastonwick_Window::AddRemoteHosts() { My_Inventory->AddRemoteHosts(); }
 void Brastonwick_Window::EditEncryptionPasswords() { My_Inventory->EditEncryptionPasswords(); }
-void Brastonwick_Window::Delete() { My_LogViewer->Delete(); }
+void Brastonwick_Window::Delete()
+{
+    FinishLogRestore();
+    My_LogViewer->Delete();
+}
 
 // ---- Menus ---------------------------------------------------------------------------------
 

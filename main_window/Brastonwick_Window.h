@@ -36,11 +36,17 @@ public:
     static constexpr int DesignedWidth = 800;
     static constexpr int DesignedHeight = 600;
 
-    explicit Brastonwick_Window(QWidget *parent = nullptr);
+    // When the log list is filled from the store: while the window is made, with the other
+    // lists, or once the window's opening has shown it (the program's own start: the window
+    // appears without waiting for the log's long result texts; the splash keeps the window
+    // blocked until the log is there).
+    enum class LogRestore { WhileMade, AfterShown };
+
+    explicit Brastonwick_Window(QWidget *parent = nullptr, LogRestore logRestore = LogRestore::WhileMade);
     ~Brastonwick_Window() override;
 
     // The open main window, made when none is open.
-    static Brastonwick_Window *Instance();
+    static Brastonwick_Window *Instance(LogRestore logRestore = LogRestore::WhileMade);
     static Brastonwick_Window *Existing();      // the open one, or null
 
     // The controls.
@@ -84,6 +90,10 @@ public:
     // states, update check) and its close request (true keeps the window open).
     void Event_Open(const QStringList &vDiskManagerCandidates = DefaultVDiskManagerCandidates());
     bool Event_CancelClose();
+    // Fills the log from the store now when that is still to be done (the opening calls it once
+    // the window is shown, the save before it gathers anything). A store whose log cannot be
+    // read is one that cannot be opened: what was restored goes, and the alert says so.
+    void FinishLogRestore();
     // Makes the menu items follow the toolbar buttons and the execution queue.
     void Event_EnableMenuItems();
 
@@ -195,8 +205,13 @@ public:
     void EditEncryptionPasswords();
     void Delete();
 
+signals:
+    // The log that was to be restored after the window was shown is there (or was unreadable).
+    void LogRestored();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Layout();
@@ -211,6 +226,17 @@ private:
     SplitterArrangement CurrentArrangement() const;
     void ApplyArrangement(const SplitterArrangement &arrangement);
 
+    // Restores the log once the window has been exposed (drawn), or at once when it is.
+    void RestoreLogWhenExposed();
+    void CannotOpenAlert();
+
     EdgeLocks *My_EdgeLocks = nullptr;
     bool ControlsCreated_Boolean = false;
+    LogRestore My_LogRestore = LogRestore::WhileMade;
+    bool WaitingForExposure_Boolean = false;
+    // The frame the opening had before it restored the saved one, for a store found unreadable
+    // afterwards.
+    bool FrameRestored_Boolean = false;
+    QRect OpeningFrame_Rect;
+    Qt::WindowStates OpeningStates;
 };
