@@ -3,6 +3,7 @@
 // entry shows in the result window, its sheet answered at once. The baseline is a shell loop
 // printing as many lines of the same length, measured in the same run.
 
+#include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "commands/Command_Catalogue.h"
@@ -28,23 +29,8 @@ constexpr int Machines = 1000;
 constexpr int Hosts = 10;
 const QChar US = QChar(31);
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
-
-// A shell loop that prints as many lines of the same length: what writing the lines costs
-// without any composing.
-double ShellBaseline(int lines, int length)
-{
-    const QString script = QStringLiteral("i=0; l=$(printf '%") + QString::number(length) +
-                           QStringLiteral("s' x); while [ $i -lt ") + QString::number(lines) +
-                           QStringLiteral(" ]; do printf '%s %s\\n' \"$i\" \"$l\"; i=$((i+1)); done >/dev/null");
-    QElapsedTimer clock;
-    clock.start();
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-    if (!shell.waitForFinished(60000))
-        return -1;
-    return Milliseconds(clock);
-}
+using BenchClock::Milliseconds;
+using BenchClock::ShellBaseline;
 
 void AddMachines(ListBox *list, bool remoteHalf)
 {

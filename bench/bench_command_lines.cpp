@@ -2,6 +2,7 @@
 // remote hosts, with encryption options) and Create Disk for 1,000 local machines, each joined
 // into one command text. The baseline is a shell loop printing 1,000 lines of the same length.
 
+#include "BenchClock.h"
 #include "commands/Command_Line.h"
 #include "commands/vDiskManager_Line.h"
 #include "commands/vmRun_Line.h"
@@ -19,23 +20,8 @@ constexpr int Machines = 1000;
 constexpr int Hosts = 10;
 const QChar US = QChar(31);
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
-
-// A shell loop that prints as many lines of the same length: what writing the lines costs
-// without any composing.
-double ShellBaseline(int lines, int length)
-{
-    const QString script = QStringLiteral("i=0; l=$(printf '%") + QString::number(length) +
-                           QStringLiteral("s' x); while [ $i -lt ") + QString::number(lines) +
-                           QStringLiteral(" ]; do printf '%s %s\\n' \"$i\" \"$l\"; i=$((i+1)); done >/dev/null");
-    QElapsedTimer clock;
-    clock.start();
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-    if (!shell.waitForFinished(60000))
-        return -1;
-    return Milliseconds(clock);
-}
+using BenchClock::Milliseconds;
+using BenchClock::ShellBaseline;
 
 void Report(const char *what, double ms, qsizetype chars, double baseline)
 {

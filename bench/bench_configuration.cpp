@@ -2,6 +2,7 @@
 // of 1,000 virtual machine rows and 10,000 log entries with 2 KB result texts: the raw reads of
 // each table, then the program's own readers restoring the lists and the result window's frame.
 
+#include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
@@ -29,7 +30,7 @@ constexpr int ResultBytes = 2048;
 
 volatile qsizetype sink = 0; // keeps the reads from being optimised away
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+using BenchClock::Milliseconds;
 
 void Fill(Brastonwick_Window *window)
 {

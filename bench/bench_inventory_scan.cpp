@@ -3,6 +3,7 @@
 // next to a baseline measured in the same run on the same tree: `find` listing the
 // configuration files and `awk` reading each one's displayname line.
 
+#include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "main_window/Brastonwick_Window.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+using BenchClock::Milliseconds;
 
 bool Write(const QString &path, const QByteArray &content)
 {

@@ -3,6 +3,7 @@
 // the same lines through xargs with 10 processes at a time. Each figure is the median of 3 runs,
 // from Run to the entry's Completed cell holding its end time.
 
+#include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "execution/Brastonwick_Shell.h"
@@ -28,7 +29,7 @@ constexpr int Hosts = 10;
 constexpr int LinesPerHost = 20;
 constexpr int Runs = 3;
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+using BenchClock::Milliseconds;
 
 double Median(QList<double> values)
 {

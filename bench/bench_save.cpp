@@ -2,6 +2,7 @@
 // command-line tool inserting the same rows into a new file in one transaction, with the same key
 // and cipher settings, measured in the same run, with the ratio.
 
+#include "BenchClock.h"
 #include "BenchFill.h"
 #include "log/Log_Viewer.h"
 #include "TemporaryHome.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+using BenchClock::Milliseconds;
 
 const char BenchKey[] = "bench key";
 

@@ -4,6 +4,7 @@
 // behind the splash, on a store of 1,000 machines and 10,000 log entries with 2 KB results,
 // next to the same start on an empty store, measured in the same run, with the ratio.
 
+#include "BenchClock.h"
 #include "BenchFill.h"
 #include "TemporaryHome.h"
 #include "app/Configuration_Database.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
+using BenchClock::Milliseconds;
 
 struct Start {
     double Shown = 0;       // from the launch until the main window was exposed and drawn
