@@ -26,6 +26,30 @@ QString VisibleText::Cell(const QString &text)
     return shown;
 }
 
+QString VisibleText::Area(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u'\n' || c == u'\t')
+            shown += ch;
+        else if (c == u'\r')
+            continue;
+        else if (c < 0x20)
+            shown += QChar(char16_t(0x2400 + c));
+        else if (c == 0x7F)
+            shown += QChar(char16_t(0x2421));
+        else if ((c >= 0x80 && c <= 0x9F) || IsDirectionControl(c))
+            shown += QChar(QChar::ReplacementCharacter);
+        else if (c == 0x2028 || c == 0x2029)
+            shown += QLatin1Char('\n');
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
 QString VisibleText::Caption(const QString &text)
 {
     return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -11,6 +11,11 @@ public:
     // visible pictures, and the characters that embed, override or isolate a writing direction
     // become U+FFFD, so no text can reverse or spill over what a cell shows.
     static QString Cell(const QString &text);
+    // The text of a text area or an alert: line feeds and tabs stay as they are and carriage
+    // returns go (a CR LF ends a line once), other control characters become their visible
+    // pictures and direction controls U+FFFD, as in a cell. It works character by character, so
+    // a text shown in pieces shows as the whole would.
+    static QString Area(const QString &text);
     // A button, check box or menu caption: every "&" shows as itself, never as a shortcut mark.
     static QString Caption(const QString &text);
     // A tool tip or help tag as rich text that shows the text exactly, never its markup.

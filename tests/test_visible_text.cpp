@@ -38,6 +38,32 @@ private slots:
         QCOMPARE(VisibleText::Cell(text), shown);
     }
 
+    void area_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lines and tabs stay") << "a\tb\nc\n" << "a\tb\nc\n";
+        QTest::newRow("CR LF ends a line once") << "a\r\nb\r" << "a\nb";
+        QTest::newRow("separators") << QString("a") + QChar(30) + "b" + QChar(31) << QString::fromUtf8("a\u241Eb\u241F");
+        QTest::newRow("escape") << "\x1b[31mred" << QString::fromUtf8("\u241B[31mred");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("x\u202Egpj.exe\n") << QString::fromUtf8("x\uFFFDgpj.exe\n");
+        QTest::newRow("isolates") << QString::fromUtf8("\u2066\u2069") << QString::fromUtf8("\uFFFD\uFFFD");
+        QTest::newRow("line separator breaks the line") << QString::fromUtf8("a\u2028b") << "a\nb";
+        QTest::newRow("plain") << QString::fromUtf8("Zoë") << QString::fromUtf8("Zoë");
+    }
+
+    void area()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(VisibleText::Area(text), shown);
+        // Shown in pieces, the text shows as the whole does.
+        QString pieces;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            pieces += VisibleText::Area(text.mid(i, 1));
+        QCOMPARE(pieces, shown);
+    }
+
     void caption_data()
     {
         QTest::addColumn<QString>("text");
