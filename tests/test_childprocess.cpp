@@ -201,6 +201,89 @@ private slots:
                                           .arg(QStringLiteral(FAKE_TOOLS_DIR)));
     }
 
+    void TimeLimitClosesAHangingTool()
+    {
+        ChildProcess process;
+        process.SetTimeLimit(300);
+        QVERIFY(RunToEnd(process, QStringLiteral("/bin/sh -c 'echo started; exec sleep 100000'")));
+        QVERIFY(process.TimedOut());
+        QCOMPARE(process.ExitCode(), ChildProcess::CrashedExitCode);
+        QCOMPARE(process.Result(), QStringLiteral("started\n"));
+        QCOMPARE(process.ErrorText(), QStringLiteral("'/bin/sh' gave no answer within 0.3 seconds"));
+        QVERIFY(!process.Close());
+
+        // The limit counts from each run's start: a quick run is not touched, and says nothing.
+        QVERIFY(RunToEnd(process, QStringLiteral("/bin/sh -c 'sleep 0.1; echo quick'")));
+        QVERIFY(!process.TimedOut());
+        QCOMPARE(process.ExitCode(), 0);
+        QCOMPARE(process.ErrorText(), QString());
+
+        // A close asked for before the limit is a close, not a time-out.
+        process.Execute(QStringLiteral("/bin/sh -c 'exec sleep 100000'"));
+        QSignalSpy completed(&process, &ChildProcess::Completed);
+        QVERIFY(process.Close());
+        QVERIFY(completed.wait(5000));
+        QVERIFY(!process.TimedOut());
+        QVERIFY(process.ErrorText().endsWith(QStringLiteral("was closed before it finished")));
+    }
+
+    void ErrorOutputKeptApart()
+    {
+        ChildProcess process;
+        process.SetErrorOutputApart(true);
+        QVERIFY(RunToEnd(process, QStringLiteral("/bin/sh -c 'echo out; echo warning >&2; echo again; exit 2'")));
+        QCOMPARE(process.Result(), QStringLiteral("out\nagain\n"));
+        QCOMPARE(process.ErrorOutput(), QStringLiteral("warning\n"));
+        QCOMPARE(process.ExitCode(), 2);
+
+        process.SetErrorOutputApart(false);
+        QVERIFY(RunToEnd(process, QStringLiteral("/bin/sh -c 'echo out; echo warning >&2'")));
+        QCOMPARE(process.Result(), QStringLiteral("out\nwarning\n"));
+        QCOMPARE(process.ErrorOutput(), QString());
+    }
+
+    // Of a long output only both ends are kept, with a line that counts what was left out; the
+    // ends are whole characters.
+    void OutputKeptAtBothEnds_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("within the limit") << "/bin/sh -c 'printf 0123456789'" << "0123456789";
+        QTest::newRow("exactly both ends") << "/bin/sh -c 'printf 01234567890123456789'" << "01234567890123456789";
+        QTest::newRow("middle left out")
+            << "/bin/sh -c 'printf \"head45678\\nmiddle-middle-middle\\nxxx345678\\n\"'"
+            << QStringLiteral("head45678\n") + ChildProcess::LeftOutLine(21) + QStringLiteral("\nxxx345678\n");
+        QTest::newRow("head cut inside a character")
+            << "/bin/sh -c 'printf \"012345678\\303\\251abcdefgh\\303\\251 0123456789\"'"
+            << QStringLiteral("012345678\n") + ChildProcess::LeftOutLine(13) + QStringLiteral("\n0123456789");
+        QTest::newRow("tail starts inside a character")
+            << "/bin/sh -c 'printf \"0123456789abcdefghi\\303\\251123456789\"'"
+            << QStringLiteral("0123456789\n") + ChildProcess::LeftOutLine(11) + QStringLiteral("\n123456789");
+    }
+
+    void OutputKeptAtBothEnds()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, output);
+        ChildProcess process;
+        process.SetOutputKeptBytes(10);
+        QVERIFY(RunToEnd(process, line));
+        QCOMPARE(process.Result(), output);
+        QCOMPARE(process.ExitCode(), 0);
+    }
+
+    void LargeOutputStaysBounded()
+    {
+        ChildProcess process;
+        process.SetOutputKeptBytes(1 << 20);
+        // 40 MB in lines of 100 bytes: 1 MB of each end stays.
+        QVERIFY(RunToEnd(process, QStringLiteral("/bin/sh -c 'yes 123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789 | head -c 40000000'"), 30000));
+        const QString result = process.Result();
+        QVERIFY(result.size() < 2 * (1 << 20) + 200);
+        QVERIFY(result.contains(ChildProcess::LeftOutLine(40000000 - 2 * (1 << 20))));
+        QVERIFY(result.startsWith(QStringLiteral("1234567890")));
+    }
+
     void CloseWhenIdleDoesNothing()
     {
         ChildProcess process;
