@@ -121,9 +121,11 @@ public:
     void Note(const QString (&values)[3])
     {
         for (int i = 0; i < 3; ++i) {
+            // One line a value: a line break of its own shows as its picture, as in a cell.
+            const QString line = QString(values[i]).replace(LineEnding, QChar(char16_t(0x240A)));
             if (First_Boolean) {
                 Cell[i] = values[i];
-                List[i] = values[i];
+                List[i] = line;
                 continue;
             }
             if (values[i].compare(Cell[i], Qt::CaseInsensitive) != 0) {
@@ -131,7 +133,7 @@ public:
                 Differs[i] = true;
             }
             List[i] += LineEnding;
-            List[i] += values[i];
+            List[i] += line;
         }
         First_Boolean = false;
     }

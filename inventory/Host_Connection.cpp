@@ -1,6 +1,7 @@
 #include "inventory/Host_Connection.h"
 
 #include "platform/CommandLine.h"
+#include "platform/MessageText.h"
 #include "platform/Separators.h"
 
 namespace {
@@ -24,6 +25,33 @@ qint64 LeadingNumber(const QString &text)
     return number;
 }
 
+// The numbers a typed text ranges over, lower first, when it is a range of any length.
+struct HostRange {
+    QString Prefix;
+    qint64 From = 0;
+    qint64 To = 0;
+};
+
+std::optional<HostRange> RangeOf(const QString &typed)
+{
+    const QStringList fields = typed.split(QLatin1Char('.'));
+    if (fields.size() != 4 || !fields.at(3).contains(QLatin1Char('-')))
+        return std::nullopt;
+    const QStringList parts = fields.at(3).split(QLatin1Char('-'));
+    const QString &low = parts.at(0);
+    if (low.isEmpty())
+        return std::nullopt;
+    HostRange range;
+    range.From = LeadingNumber(low);
+    range.To = LeadingNumber(parts.at(1));
+    if (range.From >= range.To)
+        return std::nullopt;
+    range.Prefix = fields.at(0) + QLatin1Char('.') + fields.at(1) + QLatin1Char('.') + fields.at(2) + QLatin1Char('.');
+    return range;
+}
+
+bool TooLong(const HostRange &range) { return range.To - range.From + 1 > Host_Connection::MaximumRangeHosts; }
+
 } // namespace
 
 namespace Host_Connection {
@@ -41,25 +69,24 @@ QString Text(const QString &typeTag, const QString &host, const QString &port, c
 
 QStringList ExpandHosts(const QString &typed)
 {
-    const QStringList fields = typed.split(QLatin1Char('.'));
-    if (fields.size() != 4 || !fields.at(3).contains(QLatin1Char('-')))
+    const std::optional<HostRange> range = RangeOf(typed);
+    if (!range || TooLong(*range))
         return {typed};
-    const QStringList parts = fields.at(3).split(QLatin1Char('-'));
-    const QString &low = parts.at(0);
-    if (low.isEmpty())
-        return {typed};
-    const qint64 from = LeadingNumber(low);
-    const qint64 to = LeadingNumber(parts.at(1));
-    if (from >= to || to - from + 1 > MaximumRangeHosts)
-        return {typed};
-
-    const QString prefix = fields.at(0) + QLatin1Char('.') + fields.at(1) + QLatin1Char('.') + fields.at(2) +
-                           QLatin1Char('.');
     QStringList hosts;
-    hosts.reserve(int(to - from + 1));
-    for (qint64 n = from; n <= to; ++n)
-        hosts << prefix + QString::number(n);
+    hosts.reserve(int(range->To - range->From + 1));
+    for (qint64 n = range->From; n <= range->To; ++n)
+        hosts << range->Prefix + QString::number(n);
     return hosts;
+}
+
+QString RangeRefusal(const QString &typed)
+{
+    const std::optional<HostRange> range = RangeOf(typed);
+    if (!range || !TooLong(*range))
+        return {};
+    return MessageText::Fill(QStringLiteral("'^1' is a range of more than ^2 hosts.  Please enter a range of at "
+                                            "most ^2 hosts."),
+                             {typed, QString::number(MaximumRangeHosts)});
 }
 
 QString Host(const QString &connection)

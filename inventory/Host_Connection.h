@@ -11,7 +11,7 @@
 // empty text. A command line takes the text with every unit separator as one blank.
 namespace Host_Connection {
 
-// Ranges of more hosts than this are no ranges: the text is taken as typed.
+// The most hosts one range may stand for; a longer range is refused (RangeRefusal).
 inline constexpr int MaximumRangeHosts = 256;
 
 QString Text(const QString &typeTag, const QString &host, const QString &port, const QString &login,
@@ -19,7 +19,12 @@ QString Text(const QString &typeTag, const QString &host, const QString &port, c
 
 // The hosts a typed Name or IP stands for: "a.b.c.lo-hi" (lo smaller than hi, each the number
 // its text begins with) gives a.b.c.lo up to a.b.c.hi; anything else is the one host as typed.
+// A range of more than MaximumRangeHosts hosts gives the one text as typed, which RangeRefusal
+// refuses first.
 QStringList ExpandHosts(const QString &typed);
+// Why a typed Name or IP cannot be queued as a range: a text naming the limit when it is a
+// range of more than MaximumRangeHosts hosts, else nothing.
+QString RangeRefusal(const QString &typed);
 
 // The host the text addresses (the "-h" value, unquoted), empty when it names none.
 QString Host(const QString &connection);

@@ -111,6 +111,8 @@ QString Host_Window::Check()
     if (row > 0 && (My_TextField.at(NameField)->text().isEmpty() || My_TextField.at(LoginField)->text().isEmpty() ||
                     My_TextField.at(PasswordField)->text().isEmpty()))
         return ProvideMessage({QStringLiteral("Name or IP"), QStringLiteral("Host Login"), QStringLiteral("Password")});
+    if (Remote_Boolean)
+        return Host_Connection::RangeRefusal(My_TextField.at(NameField)->text());
     return {};
 }
 

@@ -124,10 +124,7 @@ void Inventory::SetUpColumns()
     const int markWidth = list->HeaderHeight();
     list->SetColumnResizable(VM_Row::MarkColumn, false);
     list->SetColumnWidth(VM_Row::MarkColumn, markWidth);
-    // Columns 1 to 3 share the rest; the last one takes what is left over.
-    const int share = qMax(0, (list->ColumnsWidth() - markWidth) / 3);
-    list->SetColumnWidth(VM_Row::VirtualMachineColumn, share);
-    list->SetColumnWidth(VM_Row::PathColumn, share);
+    // Columns 1 to 3 keep no width of their own: they share the rest of the list's width.
 
     const QStringList headings = VM_Row::Headings();
     for (int column = 0; column < VM_Row::ColumnCount; ++column)

@@ -1,5 +1,7 @@
 #include "platform/Alerts.h"
 
+#include "platform/VisibleText.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +18,7 @@ QMessageBox *MakeBox(const QString &message, bool caution)
 {
     // Without the caution flag the box keeps the platform's default (no icon of its own).
     auto *box = new QMessageBox(caution ? QMessageBox::Warning : QMessageBox::NoIcon,
-                                QStringLiteral("Brastonwick"), message);
+                                QStringLiteral("Brastonwick"), VisibleText::Area(message));
     box->setTextFormat(Qt::PlainText);          // texts may carry names from files and hosts
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -6,7 +6,8 @@
 #include <functional>
 
 // The program's alerts and Yes/No questions: application-modal message boxes titled
-// "Brastonwick". In test mode nothing modal is shown: each alert and question is recorded (and
+// "Brastonwick", showing their texts as a text area shows outside text (VisibleText::Area). In
+// test mode nothing modal is shown: each alert and question is recorded (and
 // only then), and each question takes the next queued answer. A question asked with no answer
 // queued is reported to the unanswered-question handler (a test fails there) and reads as No.
 class Alerts

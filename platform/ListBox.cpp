@@ -220,6 +220,8 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
     ApplyDragDrop();
 
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::OnHeaderClicked);
+    connect(header(), &QHeaderView::sectionResized, this, &ListBox::OnSectionResized);
+    header()->viewport()->installEventFilter(this);
     connect(this, &QTreeWidget::itemExpanded, this, &ListBox::OnItemExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::OnItemCollapsed);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -243,6 +245,7 @@ ListBox::~ListBox()
     disconnect(model(), nullptr, this, nullptr);
     disconnect(header(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
+    header()->viewport()->removeEventFilter(this);
 }
 
 // Columns and headings.
@@ -253,6 +256,9 @@ void ListBox::SetColumnCount(int count)
     setColumnCount(count);
     for (int column = before; column < count; ++column)
         headerItem()->setText(column, QString());
+    for (int column = count; column < before; ++column)
+        WidthSet_Columns.remove(column);
+    ShareWidth();
 }
 
 void ListBox::SetHeading(int column, const QString &text)
@@ -279,9 +285,76 @@ void ListBox::SetColumnsResizable(bool resizable)
 
 void ListBox::SetColumnWidth(int column, int width)
 {
+    if (column < 0 || column >= columnCount())
+        return;
     if (width < header()->minimumSectionSize())
         header()->setMinimumSectionSize(std::max(0, width));
+    WidthSet_Columns.insert(column);
+    Sharing_Boolean = true;
     setColumnWidth(column, width);
+    Sharing_Boolean = false;
+    ShareWidth();
+}
+
+// The columns without a set width share the rest of the viewport's width (the heading row's),
+// the last of them taking what the equal parts leave over.
+void ListBox::ShareWidth()
+{
+    if (UserSized_Boolean || Sharing_Boolean)
+        return;
+    QHeaderView *heading = header();
+    QList<int> shared;
+    // A hidden list lays out its viewport only once shown: until then its inside stands for it.
+    int rest = isVisible() ? viewport()->width() : ColumnsWidth();
+    for (int column = 0; column < heading->count(); ++column) {
+        if (heading->isSectionHidden(column))
+            continue;
+        if (WidthSet_Columns.contains(column))
+            rest -= heading->sectionSize(column);
+        else
+            shared.append(column);
+    }
+    if (shared.isEmpty())
+        return;
+    rest = std::max(0, rest);
+    const int part = rest / int(shared.size());
+    Sharing_Boolean = true;
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        heading->resizeSection(shared.at(i), i + 1 < shared.size() ? part : rest - part * int(shared.size() - 1));
+    Sharing_Boolean = false;
+}
+
+void ListBox::updateGeometries()
+{
+    // The heading row follows the viewport here, stretching its last column as it goes.
+    Sharing_Boolean = true;
+    QTreeWidget::updateGeometries();
+    Sharing_Boolean = false;
+    ShareWidth();
+}
+
+void ListBox::OnSectionResized()
+{
+    if (!Sharing_Boolean && HeadingPressed_Boolean)
+        UserSized_Boolean = true;
+}
+
+bool ListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == header()->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            HeadingPressed_Boolean = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            HeadingPressed_Boolean = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 int ListBox::ColumnWidth(int column) const { return columnWidth(column); }

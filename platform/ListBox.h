@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
@@ -46,6 +47,9 @@ public:
     void SetColumnsResizable(bool resizable);
     // One column's width in pixels (also below the list's usual smallest width), whether the
     // user may resize it, and the width the columns share (the list's inside, without frame).
+    // Columns whose width is never set share what the others leave of the list's width, in
+    // equal parts, whenever the list's width changes, until the user resizes a column: from then
+    // on every column keeps the width it has and the last one takes what is left over.
     void SetColumnWidth(int column, int width);
     int ColumnWidth(int column) const;
     void SetColumnResizable(int column, bool resizable);
@@ -133,6 +137,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Help tags show as plain text, never as markup.
     bool viewportEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -160,6 +166,8 @@ private:
     void Forget(const QTreeWidgetItem *item);
     void InvalidateRows();
     void BuildRows() const;
+    void ShareWidth();
+    void OnSectionResized();
 
     QTreeWidgetItem *Expanding_Item = nullptr;
     QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
@@ -173,6 +181,11 @@ private:
     int ChangeQuiet_Integer = 0;                 // > 0: selection churn raises no Change
     int SortedColumn_Integer = -1;
     Qt::SortOrder SortOrder_Value = Qt::AscendingOrder;
+
+    QSet<int> WidthSet_Columns;                  // columns whose width was set
+    bool Sharing_Boolean = false;                // the list itself is sizing the columns
+    bool HeadingPressed_Boolean = false;         // a mouse button is down on the heading row
+    bool UserSized_Boolean = false;              // the user has resized a column
 
     // Visible rows, top down, rebuilt after any change to the rows or their expansion.
     mutable QList<QTreeWidgetItem *> Rows_List;

@@ -1,5 +1,7 @@
 #include "platform/MessageText.h"
 
+#include "platform/VisibleText.h"
+
 QString MessageText::Fill(const QString &text, const QStringList &values)
 {
     QString filled;
@@ -9,7 +11,7 @@ QString MessageText::Fill(const QString &text, const QStringList &values)
         if (c == QLatin1Char('^') && i + 1 < text.size()) {
             const int number = text.at(i + 1).digitValue();
             if (number >= 1 && number <= values.size()) {
-                filled += values.at(number - 1);
+                filled += VisibleText::Cell(values.at(number - 1));
                 ++i;
                 continue;
             }

@@ -5,8 +5,9 @@
 #include <QHideEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
-Sheet::Sheet(QWidget *parent) : QDialog(parent)
+Sheet::Sheet(QWidget *parent) : QDialog(parent, FrameFlags)
 {
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -32,6 +33,9 @@ QPushButton *Sheet::AddPushButton(const QString &caption)
 
 void Sheet::ShowAndWait(QWidget *focus)
 {
+    // Whatever gave the sheet its parent keeps its frame as every sheet has it.
+    if (windowFlags() != FrameFlags)
+        setWindowFlags(FrameFlags);
     setWindowModality(Qt::WindowModal);
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -60,4 +64,23 @@ void Sheet::hideEvent(QHideEvent *event)
     // A parent that is minimised hides its sheet for the moment only.
     if (!event->spontaneous())
         emit Hidden();
+}
+
+void Sheet::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible() || !(windowState() & Qt::WindowMinimized))
+        return;
+    // A sheet is never minimised, nor its window with it: both come back at once.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        if (QWidget *window = parentWidget() ? parentWidget()->window() : nullptr)
+            if (window->windowState() & Qt::WindowMinimized)
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            raise();
+        activateWindow();
+    });
 }

@@ -1,5 +1,7 @@
 #include "platform/VisibleText.h"
 
+#include <QList>
+
 namespace {
 bool IsDirectionControl(char16_t c)
 {
@@ -52,17 +54,20 @@ QString VisibleText::Area(const QString &text)
 
 QString VisibleText::Caption(const QString &text)
 {
-    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return Cell(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString VisibleText::ToolTip(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
-    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-    escaped.replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
-    // Rich text from the first character on, so the tip is never taken for markup of its own.
-    return QStringLiteral("<p style='white-space:pre'>") + escaped + QStringLiteral("</p>");
+    // Each line its own paragraph, shown as a cell shows it, so no line can reverse another.
+    QString tip;
+    tip.reserve(text.size() + 64);
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        tip += QStringLiteral("<p style='white-space:pre; margin:0'>");
+        tip += Cell(line.toString()).toHtmlEscaped();
+        tip += QStringLiteral("</p>");
+    }
+    return tip;
 }

@@ -16,8 +16,11 @@ public:
     // pictures and direction controls U+FFFD, as in a cell. It works character by character, so
     // a text shown in pieces shows as the whole would.
     static QString Area(const QString &text);
-    // A button, check box or menu caption: every "&" shows as itself, never as a shortcut mark.
+    // A button, check box or menu caption: one line, as a cell shows it, and every "&" shows as
+    // itself, never as a shortcut mark.
     static QString Caption(const QString &text);
-    // A tool tip or help tag as rich text that shows the text exactly, never its markup.
+    // A tool tip or help tag as rich text that shows the text, never its markup: a line feed
+    // ends a line, and each line shows as a cell shows it (its own paragraph, so that no line
+    // can change the direction of another).
     static QString ToolTip(const QString &text);
 };

@@ -27,7 +27,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -401,6 +404,34 @@ private slots:
         QVERIFY(Window->ToolButtonEnabled("View"));
         QVERIFY(Result()->isVisible());
         QCOMPARE(Result()->windowTitle(), QString("Brastonwick - Start"));
+    }
+
+    // A name that holds a direction control or a line break reverses nothing in the log's tool
+    // tip: each name shows on its own line, as its cell would.
+    void logToolTipShowsEachNameAsACellDoes()
+    {
+        const QString reversing = QString::fromUtf8("Web \u202Ebd");
+        AddMachines({{reversing, "", "/vm/Web/Web.vmx", "~/VMs"},
+                     {"D\nB", "", "/vm/DB/DB.vmx", "~/VMs"},
+                     {"App", "", "/vm/App/App.vmx", "~/VMs"}});
+        SelectMachines({0, 1, 2});
+        SelectCommand("Start");
+        BuildWith({SheetDriver::Confirm()});
+        const int row = NewRow();
+        QCOMPARE(Log()->Cell(row, Log_Entry::VirtualMachineColumn), QString("..."));
+        QCOMPARE(Log()->CellHelpTag(row, Log_Entry::VirtualMachineColumn), reversing + QString::fromUtf8("\nD\u240AB\nApp"));
+        Window->raise();
+        ListBox *log = Log();
+        const QRect cell = log->visualRect(log->indexFromItem(log->RowItem(row), Log_Entry::VirtualMachineColumn));
+        QVERIFY(!cell.isEmpty());
+        QHelpEvent help(QEvent::ToolTip, cell.center(), log->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(log->viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QToolTip::hideText();
+        QCOMPARE(shown.toPlainText(), QString::fromUtf8("Web \uFFFDbd\nD\u240AB\nApp"));
+        QCOMPARE(shown.blockCount(), 3);          // one paragraph a name: none takes another's direction
     }
 
     // Ids: one more than the largest left, whatever was deleted; 0 for an empty log.

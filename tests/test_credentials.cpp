@@ -337,6 +337,18 @@ private slots:
         QCOMPARE(App()->Command_String, QStringLiteral("VM A"));
     }
 
+    // The prompt's button names the machine on one line, and no name reads reversed there.
+    void promptButtonShowsTheNameAsACellDoes()
+    {
+        const QString name = QString::fromUtf8("Web \u202Eretsam & co\nDb");
+        SetRows({{name, QVariant()}}, {0});
+        const auto shown = EditGuestLogins({Enter({"alice", "pw"})});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].Caption, QString::fromUtf8("Web \uFFFDretsam && co\u240ADb"));
+        QCOMPARE(App()->Command_String, name);
+        Alerts::TakeRecords();
+    }
+
     void ownGuestLoginForEach()
     {
         SetRows({{"VM A", RS + Login("a")}, {"VM B", RS + Login("b b", "pb")}, {"VM C", Encryption("c")}},

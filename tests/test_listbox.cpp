@@ -902,6 +902,48 @@ private slots:
         QVERIFY(list.isHeaderHidden());
     }
 
+    // Columns without a set width share what the set ones leave of the list's width, as the list
+    // grows; once the user resizes a column, every column keeps its width.
+    void unsetWidthsShareTheList()
+    {
+        ListBox list;
+        list.SetColumnCount(4);
+        list.SetHasHeading(true);
+        list.SetColumnsResizable(true);
+        list.SetColumnWidth(0, 30);
+        list.SetColumnResizable(0, false);
+        Show(list);
+        const auto shares = [&list] {
+            const int rest = list.viewport()->width() - 30;
+            return QList<int>{list.ColumnWidth(0), list.ColumnWidth(1), list.ColumnWidth(2), list.ColumnWidth(3)} ==
+                   QList<int>{30, rest / 3, rest / 3, rest - 2 * (rest / 3)};
+        };
+        QVERIFY(shares());
+        list.resize(700, 300);
+        QTRY_VERIFY(shares());
+        // A width set later is kept; the others share again.
+        list.SetColumnWidth(1, 200);
+        QCOMPARE(list.ColumnWidth(1), 200);
+        const int rest = list.viewport()->width() - 230;
+        QCOMPARE(list.ColumnWidth(2), rest / 2);
+        QCOMPARE(list.ColumnWidth(3), rest - rest / 2);
+
+        // The user drags the divider after column 2 to the right.
+        QWidget *heading = list.header()->viewport();
+        const int divider = list.header()->sectionViewportPosition(2) + list.ColumnWidth(2) - 1;
+        const int y = list.header()->height() / 2;
+        QTest::mousePress(heading, Qt::LeftButton, Qt::NoModifier, QPoint(divider, y));
+        QTest::mouseMove(heading, QPoint(divider + 40, y));
+        QTest::mouseRelease(heading, Qt::LeftButton, Qt::NoModifier, QPoint(divider + 40, y));
+        const int dragged = list.ColumnWidth(2);
+        QVERIFY(dragged > rest / 2);
+        list.resize(900, 300);
+        QTRY_COMPARE(list.viewport()->width(), list.header()->length());
+        QCOMPARE(list.ColumnWidth(1), 200);
+        QCOMPARE(list.ColumnWidth(2), dragged);
+        QCOMPARE(list.ColumnWidth(3), list.viewport()->width() - 230 - dragged);     // the last one stretches
+    }
+
     void ColumnsAndHeadings()
     {
         ListBox list;

@@ -756,6 +756,54 @@ private slots:
         QCOMPARE(Server->Requests(), 0);
     }
 
+    // ---- Lists -----------------------------------------------------------------------------
+
+    // The log's columns and the machine list's columns 1 to 3 keep no width of their own: they
+    // share the list's width, at the designed size and when the window grows.
+    void listColumnsShareTheListsWidth()
+    {
+        Brastonwick_Window *window = NewWindow();
+        window->Log_Listbox->AddRow({QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
+                                     QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto verifyShared = [](ListBox *list, int firstShared) {
+            const int columns = list->columnCount();
+            int total = 0;
+            for (int column = 0; column < columns; ++column)
+                total += list->ColumnWidth(column);
+            QCOMPARE(total, list->viewport()->width());
+            // Equal parts, the last one taking what the parts leave over.
+            const int part = list->ColumnWidth(firstShared);
+            for (int column = firstShared; column < columns - 1; ++column)
+                QCOMPARE(list->ColumnWidth(column), part);
+            QVERIFY(list->ColumnWidth(columns - 1) >= part);
+            QVERIFY(list->ColumnWidth(columns - 1) < part + columns);
+        };
+        const auto verifyBoth = [&] {
+            verifyShared(window->Log_Listbox, 0);
+            verifyShared(window->VM_Listbox, 1);
+            QCOMPARE(window->VM_Listbox->ColumnWidth(0), window->VM_Listbox->HeaderHeight());
+        };
+        verifyBoth();
+        if (QTest::currentTestFailed())
+            return;
+        const int designed = window->Log_Listbox->ColumnWidth(0);
+
+        // Opened on a larger screen, the window grows to twice its height.
+        window->ApplyOpeningFrameRules({{1920, QRect(0, 30, 1920, 1050)}});
+        QVERIFY(window->width() > 1300);
+        QTRY_COMPARE(window->Log_Listbox->width(), window->width());
+        verifyBoth();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window->Log_Listbox->ColumnWidth(0) > designed);
+        // A date and time is no longer cut short.
+        const QFontMetrics metrics(window->Log_Listbox->font());
+        QVERIFY(window->Log_Listbox->ColumnWidth(0) > metrics.horizontalAdvance(QStringLiteral("2026-12-30 04:05:06")) + 12);
+        window->hide();
+    }
+
     // ---- Saved frame -----------------------------------------------------------------------
 
     void savedFrameRestored()

@@ -23,6 +23,9 @@ private slots:
         QTest::newRow("a caret alone, at the end") << "5^ ^" << QStringList{"a"} << "5^ ^";
         QTest::newRow("^0 is no placeholder") << "^0^1" << QStringList{"a"} << "^0a";
         QTest::newRow("an empty value") << "[^1]" << QStringList{""} << "[]";
+        QTest::newRow("a value shows on one line, as a cell does")
+            << "'^1' is not a Virtual Machine.\nTry again." << QStringList{QString::fromUtf8("Web\nDb\u202E.txt")}
+            << QString::fromUtf8("'Web\u240ADb\uFFFD.txt' is not a Virtual Machine.\nTry again.");
     }
 
     void fill()

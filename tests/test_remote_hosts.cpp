@@ -309,6 +309,14 @@ private slots:
             << true << 2 << QStringList{"10.0.0.1-3", "", "u", "p"} << ""
             << QStringList{"-T esx", "-h 10.0.0.1", "-u u", "-p \"p\""}.join(US)
             << QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.3"} << QStringList{"10.0.0.1-3", "", "u", "p"};
+        const QString tooLong = "'10.0.0.0-256' is a range of more than 256 hosts.  Please enter a range of at most 256 hosts.";
+        QTest::newRow("add mode refuses a range of 257 hosts")
+            << true << 2 << QStringList{" 10.0.0.0-256", "", "u", "p"} << tooLong << "" << QStringList()
+            << QStringList{"10.0.0.0-256", "", "u", "p"};
+        QTest::newRow("builder keeps a long range as typed")
+            << false << 2 << QStringList{"10.0.0.0-256", "", "u", "p"} << ""
+            << QStringList{"-T esx", "-h 10.0.0.0-256", "-u u", "-p \"p\""}.join(US) << QStringList()
+            << QStringList{"10.0.0.0-256", "", "u", "p"};
         QTest::newRow("add mode, no range") << true << 2 << QStringList{"192.168.1.9-3", "", "u", "p"} << ""
                                             << QStringList{"-T esx", "-h 192.168.1.9-3", "-u u", "-p \"p\""}.join(US)
                                             << QStringList{"192.168.1.9-3"}

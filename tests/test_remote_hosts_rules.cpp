@@ -110,6 +110,32 @@ private slots:
         QTest::newRow("any prefix") << "a.b.c.1-2" << 2 << "a.b.c.1" << "a.b.c.2";
     }
 
+    void rangeRefusal_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("256 hosts") << "192.168.1.0-255" << false;
+        QTest::newRow("257 hosts") << "192.168.1.0-256" << true;
+        QTest::newRow("a long range beyond 255") << "10.0.0.1-1000" << true;
+        QTest::newRow("huge numbers") << "10.0.0.1-99999999999999999999999" << true;
+        QTest::newRow("huge both ends") << "10.0.0.99999999999999999998-99999999999999999999" << false;
+        QTest::newRow("one host") << "esx1" << false;
+        QTest::newRow("descending is one host") << "10.0.0.900-1" << false;
+        QTest::newRow("five fields") << "a.b.c.d.1-999" << false;
+    }
+
+    // A range of more hosts than the limit is refused with a text naming the limit; anything
+    // else is no reason to refuse.
+    void rangeRefusal()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const QString refusal = Host_Connection::RangeRefusal(typed);
+        QCOMPARE(!refusal.isEmpty(), refused);
+        if (refused)
+            QCOMPARE(refusal, "'" + typed + "' is a range of more than 256 hosts.  Please enter a range of at most 256 hosts.");
+    }
+
     void expandHosts()
     {
         QFETCH(QString, typed);

@@ -1,10 +1,16 @@
 #include "TestMain.h"
 
+#include "platform/Alerts.h"
 #include "platform/VisibleText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QTextDocument>
 
-// How outside texts show: cells, captions and tool tips.
+// How outside texts show: cells, text areas, captions and tool tips.
 class TestVisibleText : public QObject
 {
     Q_OBJECT
@@ -72,6 +78,10 @@ private slots:
         QTest::newRow("one") << "R&D" << "R&&D";
         QTest::newRow("doubled already") << "a&&b" << "a&&&&b";
         QTest::newRow("at the end") << "Tom &" << "Tom &&";
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Web \u202Eretsam") << QString::fromUtf8("Web \uFFFDretsam");
+        QTest::newRow("a line break is one line") << "Web\nDb" << QString::fromUtf8("Web\u240ADb");
+        QTest::newRow("tab and carriage return") << "a\tb\r" << QString::fromUtf8("a\u2409b\u240D");
+        QTest::newRow("isolate and an ampersand") << QString::fromUtf8("\u2067R&D") << QString::fromUtf8("\uFFFDR&&D");
     }
 
     void caption()
@@ -84,25 +94,61 @@ private slots:
     void toolTip_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("markup") << "<b>bold</b> <img src=x>";
-        QTest::newRow("entities") << "&amp; &lt; \"q\" 'a'";
-        QTest::newRow("lines") << "Web\nDb\n";
-        QTest::newRow("blanks kept") << "a   b";
-        QTest::newRow("plain") << "esx1";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("markup") << "<b>bold</b> <img src=x>" << "<b>bold</b> <img src=x>";
+        QTest::newRow("entities") << "&amp; &lt; \"q\" 'a'" << "&amp; &lt; \"q\" 'a'";
+        QTest::newRow("lines") << "Web\nDb\n" << "Web\nDb\n";
+        QTest::newRow("blanks kept") << "a   b" << "a   b";
+        QTest::newRow("plain") << "esx1" << "esx1";
+        QTest::newRow("override ends with its name")
+            << QString::fromUtf8("Web\u202E\nDb\nMail") << QString::fromUtf8("Web\uFFFD\nDb\nMail");
+        QTest::newRow("isolates and embeddings") << QString::fromUtf8("\u2066a\u2069\n\u202Bb\u202C")
+                                                 << QString::fromUtf8("\uFFFDa\uFFFD\n\uFFFDb\uFFFD");
+        QTest::newRow("a carriage return is no line break") << "Web\r\nDb" << QString::fromUtf8("Web\u240D\nDb");
+        QTest::newRow("tabs and separators") << QString("a\tb") + QChar(31) << QString::fromUtf8("a\u2409b\u241F");
+        QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << QString::fromUtf8("a\uFFFDb");
     }
 
     void toolTip()
     {
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         const QString tip = VisibleText::ToolTip(text);
         QVERIFY(Qt::mightBeRichText(tip));      // never left for Qt to guess
         QTextDocument document;
         document.setHtml(tip);
-        QString plain = document.toPlainText();
-        QString expected = text;
-        // A trailing line break is shown as an empty last line.
-        QCOMPARE(plain.replace(QChar::LineSeparator, QLatin1Char('\n')), expected);
+        // Every line is a paragraph of its own (a trailing line break gives an empty last one).
+        QCOMPARE(document.blockCount(), int(text.count(QLatin1Char('\n'))) + 1);
+        QCOMPARE(document.toPlainText(), shown);
         QCOMPARE(VisibleText::ToolTip(QString()), QString());
+    }
+
+    // A real alert shows its text as a text area does: its lines stay, no name reads reversed.
+    void alertShowsItsTextAsAnAreaDoes()
+    {
+        const bool wasTestMode = Alerts::TestMode();
+        Alerts::SetTestMode(false);
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->text();
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTimer guard;                           // never left up, should the box not be found
+        guard.callOnTimeout([] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        guard.start(5000);
+        Alerts::Show(QString::fromUtf8("'Web \u202Ebd' cannot be found.\r\nIt was\tmoved."), false);
+        guard.stop();
+        Alerts::SetTestMode(wasTestMode);
+        QCOMPARE(shown, QString::fromUtf8("'Web \uFFFDbd' cannot be found.\nIt was\tmoved."));
+        QCOMPARE(format, Qt::PlainText);
     }
 };
 
