@@ -5,7 +5,9 @@
 #include "execution/Brastonwick_Shell.h"
 #include "inventory/VM_Row.h"
 #include "log/Result_Window.h"
+#include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/WebPages.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/ListBox.h"
@@ -116,6 +118,33 @@ bool HoldsTheLock(const QProcess &program)
     QString host;
     QString application;
     return lock.getLockInfo(&pid, &host, &application) && pid == program.processId();
+}
+
+// Once a real message box asks, notes its text and raises SIGTERM; a box still open after the
+// guard's time is closed, so that a scenario never hangs.
+void RaiseWhenAsked(QString *asked)
+{
+    auto *poll = new QTimer(App());
+    QObject::connect(poll, &QTimer::timeout, App(), [asked, poll] {
+        if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *asked = box->text();
+            poll->stop();
+            ::raise(SIGTERM);
+        }
+    });
+    poll->start(20);
+    QTimer::singleShot(Guard, App(), [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+}
+
+// A machine added to the open window's inventory.
+void AddMachine(Brastonwick_Window *window, const QString &name)
+{
+    const QString path = QStringLiteral("/vm/%1.vmx").arg(name);
+    VM_Row::FromRecord({QString(), path, name + QStringLiteral(".vmx"), path, name, QString(), QString()})
+        .Append(*window->VM_Listbox);
 }
 
 bool ProcessExists(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
@@ -401,7 +430,8 @@ private slots:
     void scenarios_data()
     {
         QTest::addColumn<QString>("scenario");
-        for (const char *name : {"sessionEndScenario", "signalDuringTheQuitQuestionScenario", "shiftStartScenario"})
+        for (const char *name : {"sessionEndScenario", "signalDuringTheQuitQuestionScenario",
+                                 "signalDuringAnotherQuestionScenario", "shiftStartScenario"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -467,9 +497,7 @@ private slots:
         App()->QuitAtSessionEnd();
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        VM_Row::FromRecord({QString(), QStringLiteral("/vm/kept.vmx"), QStringLiteral("kept.vmx"),
-                            QStringLiteral("/vm/kept.vmx"), QStringLiteral("Kept"), QString(), QString()})
-            .Append(*window->VM_Listbox);
+        AddMachine(window, QStringLiteral("Kept"));
         App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};   // commands executing
         auto *manager = App()->findChild<QSessionManager *>();
         QVERIFY(manager);
@@ -495,19 +523,7 @@ private slots:
         Brastonwick_Window *window = Brastonwick_Window::Instance();
         App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};
         QString asked;
-        auto *poll = new QTimer(App());
-        connect(poll, &QTimer::timeout, App(), [&asked, poll] {
-            if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                asked = box->text();
-                poll->stop();
-                ::raise(SIGTERM);
-            }
-        });
-        poll->start(20);
-        QTimer::singleShot(Guard, App(), [] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                box->close();
-        });
+        RaiseWhenAsked(&asked);
         App()->RequestQuit();
         QCOMPARE(asked, StillExecuting);
         QVERIFY(App()->QuitRequested());
@@ -515,6 +531,28 @@ private slots:
         QVERIFY(!App()->My_Mutex->isLocked());
         QVERIFY(!window->isVisible());
         QVERIFY(QFile::exists(Brastonwick_Application::DatabasePath()));
+    }
+
+    // A signal while another question waits quits there; that question reads as No.
+    void signalDuringAnotherQuestionScenario()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        Alerts::SetTestMode(false);
+        WebPages::SetTestMode(true);
+        About_Window::SetSplashMilliseconds(1);
+        App()->QuitAtSessionEnd();
+        App()->Event_Open({});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        AddMachine(window, QStringLiteral("Kept"));
+        QString asked;
+        RaiseWhenAsked(&asked);
+        window->Event_Open({});                            // asks whether to download VMware Fusion
+        QVERIFY2(asked.startsWith(QStringLiteral("vmRun was not found.")), qPrintable(asked));
+        QVERIFY(App()->QuitRequested());
+        QVERIFY(!App()->My_Mutex->isLocked());
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>());  // the offer was not taken
+        QCOMPARE(DisplayNames(ReadStore()), QStringList{QStringLiteral("Kept")});
     }
 
     // After a Shift start the session's work is saved in place of what an earlier run saved:
@@ -532,9 +570,7 @@ private slots:
         QVERIFY(App()->Shift_Boolean);
         Brastonwick_Window *window = Brastonwick_Window::Instance();
         QCOMPARE(window->Log_Listbox->ListCount(), 0);
-        VM_Row::FromRecord({QString(), QStringLiteral("/vm/new.vmx"), QStringLiteral("new.vmx"),
-                            QStringLiteral("/vm/new.vmx"), QStringLiteral("New"), QString(), QString()})
-            .Append(*window->VM_Listbox);
+        AddMachine(window, QStringLiteral("New"));
         ::raise(SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(App()->QuitRequested(), Guard);
         QVERIFY(Alerts::TakeRecords().isEmpty());
