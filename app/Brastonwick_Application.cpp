@@ -266,6 +266,8 @@ void Brastonwick_Application::QuitWithoutQuestions()
             question->close();
         return;
     }
+    // A save that wrote put a new file in place; without one the store holds the last save
+    // still, and the status says so to whoever ended the program.
     const bool saves = !Quiting_Boolean;
     const FileIdentity before = FileIdentity::Of(DatabasePath());
     RequestQuit();
