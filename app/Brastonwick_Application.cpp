@@ -11,10 +11,12 @@
 #include "platform/CommandLine.h"
 #include "platform/ShiftKey.h"
 #include "platform/SystemLog.h"
+#include "platform/TerminationSignals.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
@@ -103,6 +105,31 @@ bool HeldByRunningProcess(const QLockFile &lock)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// Says something where a session's messages go when no window can: standard error and the
+// system log.
+void Tell(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    SystemLog::Error(text);
+}
+
+// Which file a path names, if any: a save that wrote puts a new file in its place.
+struct FileIdentity {
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+
+    static FileIdentity Of(const QString &path)
+    {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return {};
+        return {true, info.st_dev, info.st_ino};
+    }
+};
+
 QString LockErrorText(QLockFile::LockError error)
 {
     switch (error) {
@@ -153,9 +180,7 @@ bool Brastonwick_Application::TakeLock()
     const QString text = QStringLiteral("Brastonwick: the single-instance lock '%1' could not be taken (%2); "
                                         "running without it.")
                              .arg(path, problem);
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    SystemLog::Error(text);
+    Tell(text);
     return true;
 }
 
@@ -213,18 +238,72 @@ void Brastonwick_Application::RequestQuit()
     QCoreApplication::exit(0);
 }
 
+void Brastonwick_Application::QuitAtSessionEnd()
+{
+    if (My_TerminationSignals)
+        return;
+    My_TerminationSignals = new TerminationSignals(this);
+    if (My_TerminationSignals->IsActive())
+        connect(My_TerminationSignals, &TerminationSignals::Received, this, [this] { QuitWithoutQuestions(); });
+    else
+        Tell(QStringLiteral("Brastonwick: SIGTERM, SIGINT and SIGHUP cannot be caught; they end the program "
+                            "without saving."));
+#ifndef QT_NO_SESSIONMANAGER
+    // Asked before the session ends; the quit it makes is over when the session manager goes on.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { QuitWithoutQuestions(); },
+            Qt::DirectConnection);
+#endif
+}
+
+void Brastonwick_Application::QuitWithoutQuestions()
+{
+    if (QuitRequested_Boolean || QuitWithoutQuestions_Boolean)
+        return;
+    QuitWithoutQuestions_Boolean = true;
+    if (QuitQuestion_Boolean) {
+        // The quit routine waits for its answer: the question closes, the routine goes on.
+        if (QWidget *question = activeModalWidget())
+            question->close();
+        return;
+    }
+    // A save that wrote put a new file in place; without one the store holds the last save
+    // still, and the status says so to whoever ended the program.
+    const bool saves = !Quiting_Boolean;
+    const FileIdentity before = FileIdentity::Of(DatabasePath());
+    RequestQuit();
+    if (saves && FileIdentity::Of(DatabasePath()) == before) {
+        QuitStatus_Integer = 1;
+        QCoreApplication::exit(QuitStatus_Integer);
+    }
+}
+
+bool Brastonwick_Application::QuitAnswer(const QString &question)
+{
+    if (!QuitWithoutQuestions_Boolean) {
+        QuitQuestion_Boolean = true;
+        const bool answer = MessageBoxQuestion(question);
+        QuitQuestion_Boolean = false;
+        if (!QuitWithoutQuestions_Boolean)
+            return answer;
+    }
+    // Yes quits with the entry still executing recorded as cancelled; after a Shift start, Yes
+    // saves this session's work in place of what was saved before, which this run left alone:
+    // nothing of the session would be kept otherwise.
+    return true;
+}
+
 bool Brastonwick_Application::CancelQuit()
 {
     Brastonwick_Shell *runner = vmRun_String.isEmpty() ? nullptr : My_BrastonwickShell;
     if (runner && (runner->IsRunning() || !runner->Host_String.isEmpty())) {
-        if (!MessageBoxQuestion(QStringLiteral("Commands are still executing.  Quit Brastonwick?")))
+        if (!QuitAnswer(QStringLiteral("Commands are still executing.  Quit Brastonwick?")))
             return true;
     }
 
     Quiting_Boolean = true;
 
     if (Shift_Boolean) {
-        Shift_Boolean = !MessageBoxQuestion(QStringLiteral(
+        Shift_Boolean = !QuitAnswer(QStringLiteral(
             "Discard all previously saved Hosts, Virtual Machines, Encryption Passwords, Guest "
             "Logins, Log Entries, Window positions and sizes, etc. and replace them with the "
             "current configuration?"));
@@ -263,11 +342,18 @@ void Brastonwick_Application::CloseChildProcesses()
 
 void Brastonwick_Application::MessageBox(const QString &message, bool caution)
 {
+    if (QuitWithoutQuestions_Boolean) {
+        Tell(QStringLiteral("Brastonwick: ") + message);
+        return;
+    }
     Alerts::Show(message, caution);
 }
 
 bool Brastonwick_Application::MessageBoxQuestion(const QString &message, bool caution)
 {
+    // Nobody answers: No, which changes nothing (the quit routine asks through QuitAnswer).
+    if (QuitWithoutQuestions_Boolean)
+        return false;
     return Alerts::Ask(message, caution);
 }
 

@@ -11,6 +11,7 @@ class QLockFile;
 class Brastonwick_Shell;
 class List_Shell;
 class ListRegisteredVM_Shell;
+class TerminationSignals;
 
 // Host names compare without regard to letter case, like every other text of the program that
 // is not a path: the dictionary keeps the case it was given and finds a host in any case.
@@ -61,6 +62,18 @@ public:
     // The quit routine: true keeps the application running.
     bool CancelQuit();
 
+    // Start-up: SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, the terminal closing) and the
+    // desktop session's end quit without questions.
+    void QuitAtSessionEnd();
+    // A quit that nobody is there to answer: the quit routine with the answers that keep
+    // everything (an entry still executing is closed and recorded as cancelled by the quit, and
+    // the configuration is saved, after a Shift start as well); alerts go to standard error and
+    // the system log instead of a window. Once a quit is under way, nothing more happens here,
+    // except that a question of the quit routine that is showing answers itself.
+    void QuitWithoutQuestions();
+    // What the program ends with: 0, or 1 when a quit without questions could not save.
+    int QuitStatus() const { return QuitStatus_Integer; }
+
     // Alerts and questions, application-modal, titled "Brastonwick".
     void MessageBox(const QString &message, bool caution = false);
     bool MessageBoxQuestion(const QString &message, bool caution = false);
@@ -109,8 +122,14 @@ private:
     void CloseChildProcesses();
     // Logs the error being handled (called inside a catch block).
     void LogCurrentException();
+    // A question of the quit routine; without questions, Yes: the answer that keeps the data.
+    bool QuitAnswer(const QString &question);
 
     bool QuitRequested_Boolean = false;
+    TerminationSignals *My_TerminationSignals = nullptr;
+    bool QuitWithoutQuestions_Boolean = false;
+    bool QuitQuestion_Boolean = false;          // a question of the quit routine is showing
+    int QuitStatus_Integer = 0;
 };
 
 // The one application object.

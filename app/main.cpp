@@ -4,13 +4,16 @@
 int main(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
+    // A kill, Ctrl+C, the terminal closing or the session ending quits as the Quit menu does,
+    // keeping everything, from the first event on.
+    app.QuitAtSessionEnd();
     // Errors of the open handlers reach the unhandled-error log like errors in events.
     app.RunOpenHandler([&] { app.Event_Open(); });
     if (app.QuitRequested())
-        return 0;                   // a second instance ends at once, silently
+        return app.QuitStatus();    // a second instance ends at once, silently
     Brastonwick_Window *window = Brastonwick_Window::Instance(Brastonwick_Window::LogRestore::AfterShown);
     app.RunOpenHandler([&] { window->Event_Open(); });
     if (app.QuitRequested())
-        return 0;                   // the opening ended in a quit (a download offer accepted)
+        return app.QuitStatus();    // the opening ended in a quit (a download offer accepted, a signal)
     return app.exec();
 }
