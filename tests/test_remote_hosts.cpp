@@ -129,17 +129,17 @@ private:
     }
 
     // Adds remote hosts through the Add menu's Remote Hosts with the dialog answered by steps,
-    // then waits until the import has worked through every host.
-    bool AddRemoteHosts(QList<HostSheetScript::Step> steps, int timeout = 4000)
+    // then waits until the import has worked through every host (a cancelled dialog starts none).
+    bool AddRemoteHosts(QList<HostSheetScript::Step> steps)
     {
+        QSignalSpy finished(Import(), &ListRegisteredVM_Shell::Finished);
         HostSheetScript script(std::move(steps));
         Window->AddRemoteHosts();
         if (script.Overrun)
             return false;
-        QElapsedTimer clock;
-        clock.start();
-        while ((Import()->IsRunning() || !Window->ToolButtonEnabled("Add")) && clock.elapsed() < timeout)
-            QTest::qWait(10);
+        const bool started = !Window->ToolButtonEnabled("Add");
+        if (started && finished.isEmpty() && !finished.wait(20000))
+            return false;
         return !Import()->IsRunning() && Window->ToolButtonEnabled("Add");
     }
 
@@ -649,7 +649,7 @@ private slots:
     {
         Hosts.WriteHostFile("slow.example.hang", "");
         Import()->SetTimeLimit(200);
-        QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}, 10000));
+        QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}));
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Unable to add Remote Host 'slow.example'.\n\n'" FAKE_TOOLS_DIR
                                                   "/vmrun' gave no answer within 0.2 seconds"});
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
