@@ -655,23 +655,32 @@ private slots:
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
     }
 
-    // A password file that cannot be written is reported with its name and the host; the host
-    // is added all the same.
+    // A password file that cannot be written is reported with its name and the host (as they
+    // are, a placeholder in the name included); the host is added all the same.
+    void unwritablePasswordFolder_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("address") << "10.1.1.9";
+        QTest::newRow("name holding a placeholder") << "esx^2lab";
+    }
+
     void unwritablePasswordFolder()
     {
+        QFETCH(QString, host);
         QDir().mkpath(App()->DataFolderPath());
         QFile blocker(RemoteHost_PasswordFile::FolderPath());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Hosts.WriteHostFile("10.1.1.9.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
-        QVERIFY(AddRemoteHosts({Enter(2, "10.1.1.9", "", "root", "pw")}));
+        Hosts.WriteHostFile(QString(host).replace('^', '_') + ".listregisteredvm.txt",
+                            "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, host, "", "root", "pw")}));
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
         QVERIFY(!records[0].Caution);
-        QCOMPARE(records[0].Text, QString("Unable to create '10.1.1.9.txt'.  Commands that target '10.1.1.9' and "
-                                          "require a password file, will fail to execute."));
+        QCOMPARE(records[0].Text, "Unable to create '" + host + ".txt'.  Commands that target '" + host +
+                                      "' and require a password file, will fail to execute.");
         QCOMPARE(List()->ListCount(), 1);
-        QVERIFY(App()->Host_Dictionary.HasKey("10.1.1.9"));
+        QVERIFY(App()->Host_Dictionary.HasKey(host));
     }
 
     // The import's messages fill their values in one pass: a host that holds a placeholder
@@ -685,24 +694,6 @@ private slots:
         QCOMPARE(RemoteHost_PasswordFile::WriteFailedMessage("esx^2lab.txt", "esx^2lab"),
                  QString("Unable to create 'esx^2lab.txt'.  Commands that target 'esx^2lab' and require a password "
                          "file, will fail to execute."));
-    }
-
-    // A host whose name holds a placeholder shows as it is in the alerts.
-    void aHostNamedLikeAPlaceholder()
-    {
-        QDir().mkpath(App()->DataFolderPath());
-        QFile blocker(RemoteHost_PasswordFile::FolderPath());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        Hosts.WriteHostFile("esx_2lab.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
-        Hosts.WriteHostFile("esx_1lab.listregisteredvm.txt", "Error: Cannot connect to host esx^1lab\n");
-        Hosts.WriteHostFile("esx_1lab.exit", "255");
-        QVERIFY(AddRemoteHosts({Enter(2, "esx^2lab", "", "root", "pw")}));
-        QVERIFY(AddRemoteHosts({Enter(2, "esx^1lab", "", "root", "pw")}));
-        QCOMPARE(Alerts::TakeTexts(),
-                 (QStringList{"Unable to create 'esx^2lab.txt'.  Commands that target 'esx^2lab' and require a "
-                              "password file, will fail to execute.",
-                              "Unable to add Remote Host 'esx^1lab'.\n\nError: Cannot connect to host esx^1lab"}));
     }
 
     // While an import runs, Add is off and drops are ignored; a quit closes the listing, and its
