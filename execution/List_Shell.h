@@ -46,7 +46,8 @@ public:
 
 signals:
     void PassStarted();
-    // The local rows whose not-found mark the file test changes.
+    // The local rows whose not-found mark the file test changes, by their place in the rows
+    // read as the pass started (told at once, before anything else can move them).
     void FilesTested(const QList<VM_Listing::RowMark> &notFound);
     // A listing of a host (empty: the local host) ended: the lines of an accepted listing, none
     // for any other.
