@@ -196,7 +196,7 @@ private slots:
     // with the next host.
     void aHungListingIsClosed()
     {
-        Poller()->SetTimeLimit(200);
+        Poller()->SetTimeLimit(500);
         AddHost("hung");
         AddHost("ok");
         Hosts.WriteHostFile("hung.hang", "");
@@ -208,7 +208,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(Pass());
-        QVERIFY(clock.elapsed() >= 400);        // both listings of the hung host waited for the limit
+        // Both listings of the hung host waited for the whole limit, none was closed before it.
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(AllMarks(), (QStringList{"-N |n|n|n|", "R- ||||"}));
         QCOMPARE(Begun(), (QStringList{"hung list", "hung listregisteredvm", "ok list", "ok listregisteredvm"}));
     }
@@ -295,12 +296,12 @@ private slots:
         Hosts.WriteHostFile("slow.hang", "");
         AddRow("[ds] a/a.vmx", "slow");
         Poller()->SetPauseMilliseconds(20);
-        Poller()->SetTimeLimit(300);
+        Poller()->SetTimeLimit(1000);
         QSignalSpy listed(Poller(), &List_Shell::Listed);
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("slow list"), 10000);
         App()->Quiting_Boolean = true;
+        QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("slow list"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 10000);
         QTest::qWait(100);
         QVERIFY(!Poller()->IsRunning());
