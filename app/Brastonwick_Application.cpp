@@ -323,14 +323,10 @@ void Brastonwick_Application::CloseChildProcesses()
 {
     if (vmRun_String.isEmpty())
         return;
-    if (My_ListRegisteredVMShell && My_ListRegisteredVMShell->IsRunning())
-        My_ListRegisteredVMShell->Close();
-    if (My_ListShell) {
-        if (My_ListShell->IsRunning())
-            My_ListShell->Close();
-        else
-            My_ListShell->My_Timer->stop();
-    }
+    if (My_ListRegisteredVMShell)
+        My_ListRegisteredVMShell->Stop();
+    if (My_ListShell)
+        My_ListShell->Stop();
     if (My_BrastonwickShell) {
         if (My_BrastonwickShell->IsRunning())
             My_BrastonwickShell->Close();

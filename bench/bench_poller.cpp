@@ -129,11 +129,11 @@ int main(int argc, char **argv)
         clock.start();
         const double before = CpuMilliseconds(RUSAGE_SELF);
         poller->Run();
-        while (!poller->My_Timer->isActive())
+        while (!poller->IsPausing())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         cpu << CpuMilliseconds(RUSAGE_SELF) - before;
         wall << clock.nsecsElapsed() / 1e6;
-        poller->My_Timer->stop();
+        poller->Stop();
 
         int running = 0, missing = 0;
         for (int row = 0; row < list->ListCount(); ++row) {

@@ -1,54 +1,58 @@
 #pragma once
 
-#include "platform/ChildProcess.h"
+#include "execution/VM_Listing.h"
 
-#include <QPointer>
+#include <QList>
+#include <QObject>
+#include <QString>
 #include <QStringList>
-#include <functional>
 
-class ListBox;
-class QTimer;
+class ChildProcess;
 
 // The import of the virtual machines registered on remote hosts, one queued host after the
-// other. Each accepted host gets its rows in the machine list, its entry in the host dictionary
-// (its connection text) and its password file; a failed host is reported, and with hosts left
-// the user chooses whether to go on. The toolbar's Add button is off while hosts are queued: the
-// import switches it on again when none is left, and switches Edit on when it added rows.
-class ListRegisteredVM_Shell : public ChildProcess
+// other, told by signal: the inventory adds the rows, keeps the host and switches the toolbar's
+// buttons. A failed host is reported, and with hosts left the user chooses whether to go on. A
+// listing still running at its time limit is closed and fails. Listings are read from standard
+// output alone; standard error only helps to tell why a listing failed.
+class ListRegisteredVM_Shell : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int PeriodMilliseconds = 10000;
 
-    using ToolButtonSwitch = std::function<void(const QString &caption, bool enabled)>;
-
     explicit ListRegisteredVM_Shell(QObject *parent = nullptr);
 
-    // The machine list that receives the rows and the switch of the toolbar's buttons.
-    void SetInventory(ListBox *list, ToolButtonSwitch switchToolButton);
+    // Queues hosts to import after those queued already; answers the host that is listed first.
+    QString Enqueue(const QStringList &hosts);
+    QStringList Queued() const;         // the hosts still to import; the first is being listed
 
-    QStringList Host_String;            // the hosts still to import; the first is being listed
-    QString Parameters_String;          // the host connection text of the host being listed
-    QTimer *My_Timer = nullptr;         // the time a listing may take (single shot)
+    // Lists the registered machines of the first queued host with its host connection text, then
+    // those of each further host with the same text pointed at it.
+    void Run(const QString &connection);
+    bool IsRunning() const;
+    // Closes the listing that runs and drops the queued hosts; the listing's end adds nothing.
+    void Stop();
 
-    // Lists the registered machines of the host that Parameters_String addresses.
-    void Run();
-
-    void TimerAction();
-    void Event_Completed();
+    void SetTimeLimit(int milliseconds);  // of one listing
+    int TimeLimit() const;
 
     static QString FailureMessage(const QString &host, const QString &reason);
     static QString ContinueQuestion(const QString &host, const QString &reason);
-    static QString PasswordFileMessage(const QString &fileName, const QString &host);
+
+signals:
+    // An accepted listing of a host: its connection text and a row for each listed machine.
+    void HostListed(const QString &host, const QString &connection, const QList<VM_Row> &rows);
+    void HostFailed(const QString &host, const QString &reason);
+    void Finished();                    // no host is left
 
 private:
+    void Start();
+    void Event_Completed();
     QString KeySpelling(const QString &host) const;
-    bool AddRows(const QString &host, const QStringList &lines);
-    void WritePasswordFile(const QString &host);
-    void SwitchToolButton(const QString &caption, bool enabled);
 
-    QPointer<ListBox> My_List;
-    ToolButtonSwitch Switch_ToolButton;
-    bool Closed_Boolean = false;        // the current listing was closed by the import
+    ChildProcess *My_Process = nullptr;
+    QStringList Host_String;            // the hosts still to import; the first is being listed
+    QString Parameters_String;          // the host connection text of the host being listed
+    bool Stopped_Boolean = false;       // Stop came during the current listing
 };

@@ -2,43 +2,32 @@
 
 #include "app/Brastonwick_Application.h"
 #include "inventory/Host_Connection.h"
-#include "inventory/VM_Item.h"
-#include "inventory/VM_Row.h"
-#include "platform/ListBox.h"
+#include "platform/ChildProcess.h"
 
-#include <QSet>
 #include <QTimer>
+#include <algorithm>
 
-namespace {
-
-// How a path is compared: remote listing lines ignore letter case, local paths follow the file
-// system.
-QString Folded(const QString &path, bool local)
+List_Shell::List_Shell(QObject *parent) : QObject(parent)
 {
-    if (local && VM_Item::PathCase() == Qt::CaseSensitive)
-        return path;
-    return path.toCaseFolded();
-}
-
-} // namespace
-
-List_Shell::List_Shell(QObject *parent) : ChildProcess(parent)
-{
+    My_Process = new ChildProcess(this);
+    My_Process->SetErrorOutputApart(true);
+    My_Process->SetTimeLimit(PeriodMilliseconds);
+    connect(My_Process, &ChildProcess::Completed, this, &List_Shell::Event_Completed);
     My_Timer = new QTimer(this);
     My_Timer->setInterval(PeriodMilliseconds);
     My_Timer->setSingleShot(true);
     connect(My_Timer, &QTimer::timeout, this, &List_Shell::TimerAction);
-    Limit_Timer = new QTimer(this);
-    Limit_Timer->setInterval(PeriodMilliseconds);
-    Limit_Timer->setSingleShot(true);
-    connect(Limit_Timer, &QTimer::timeout, this, &List_Shell::LimitAction);
-    connect(this, &ChildProcess::Completed, this, &List_Shell::Event_Completed);
 }
 
-void List_Shell::SetList(ListBox *list)
-{
-    My_List = list;
-}
+void List_Shell::SetRows(RowsView rows) { Rows_View = std::move(rows); }
+
+bool List_Shell::IsRunning() const { return My_Process->IsRunning(); }
+bool List_Shell::IsPausing() const { return My_Timer->isActive(); }
+
+void List_Shell::SetPauseMilliseconds(int milliseconds) { My_Timer->setInterval(milliseconds); }
+int List_Shell::PauseMilliseconds() const { return My_Timer->interval(); }
+void List_Shell::SetTimeLimit(int milliseconds) { My_Process->SetTimeLimit(milliseconds); }
+int List_Shell::TimeLimit() const { return My_Process->TimeLimit(); }
 
 void List_Shell::Run()
 {
@@ -48,16 +37,14 @@ void List_Shell::Run()
     Brastonwick_Application *app = App();
     if (app->Quiting_Boolean)
         return;
+    Stopped_Boolean = false;
+    emit PassStarted();
 
-    CheckFiles();
+    const QList<VM_Row> rows = Rows_View ? Rows_View() : QList<VM_Row>();
+    CheckFiles(rows);
 
     Pending_List.clear();
-    bool local = false;
-    if (ListBox *list = My_List) {
-        const int count = list->ListCount();
-        for (int row = 0; row < count && !local; ++row)
-            local = list->Cell(row, VM_Row::RemoteHostColumn).isEmpty();
-    }
+    const bool local = std::any_of(rows.cbegin(), rows.cend(), [](const VM_Row &vm) { return vm.IsLocal(); });
     if (local)
         Pending_List.append({QString(), VM_Listing::Kind::Running});
     for (const QString &host : app->Host_Dictionary.Keys()) {
@@ -67,25 +54,31 @@ void List_Shell::Run()
     StartNext();
 }
 
+void List_Shell::Stop()
+{
+    Stopped_Boolean = true;
+    Pending_List.clear();
+    My_Timer->stop();
+    if (IsRunning())
+        My_Process->Close();
+}
+
 // Each local row whose full path names neither a folder nor a file gets the not-found mark; a
 // row found again loses it.
-void List_Shell::CheckFiles()
+void List_Shell::CheckFiles(const QList<VM_Row> &rows)
 {
-    ListBox *list = My_List;
-    if (!list)
-        return;
     Brastonwick_Application *app = App();
-    const int count = list->ListCount();
-    for (int row = 0; row < count; ++row) {
-        if (!list->Cell(row, VM_Row::RemoteHostColumn).isEmpty())
+    QList<VM_Listing::RowMark> changed;
+    for (int row = 0; row < rows.size(); ++row) {
+        const VM_Row &vm = rows.at(row);
+        if (!vm.IsLocal())
             continue;
-        VM_Row vm = VM_Row::Read(*list, row);
         const bool missing = !app->IsPath(vm.Path) && !app->IsFile(vm.Path);
-        if (missing == vm.NotFound)
-            continue;
-        vm.NotFound = missing;
-        vm.WriteMarks(*list, row);
+        if (missing != vm.NotFound)
+            changed.append({row, missing});
     }
+    if (!changed.isEmpty())
+        emit FilesTested(changed);
 }
 
 // Starts the next listing of the pass; a host that left the dictionary meanwhile is skipped.
@@ -103,75 +96,27 @@ void List_Shell::StartNext()
         }
         line += VM_Listing::Command(next.Kind);
         Current_Listing = next;
-        Closed_Boolean = false;
-        Execute(line);
-        Limit_Timer->start();
+        My_Process->Execute(line);
         return;
     }
     My_Timer->start();
+    emit PassEnded();
 }
 
 void List_Shell::TimerAction()
 {
     if (App()->Quiting_Boolean)
         return;
-    if (IsRunning()) {
-        LimitAction();
-        return;
-    }
     Run();
-}
-
-void List_Shell::LimitAction()
-{
-    if (App()->Quiting_Boolean || !IsRunning())
-        return;
-    Closed_Boolean = true;
-    Close();
 }
 
 void List_Shell::Event_Completed()
 {
     My_Timer->stop();
-    Limit_Timer->stop();
-    if (App()->Quiting_Boolean)
+    if (App()->Quiting_Boolean || Stopped_Boolean)
         return;
-    const std::optional<QStringList> lines =
-        VM_Listing::Accept(Current_Listing.Kind, ExitCode(), Closed_Boolean, Result());
-    Mark(Current_Listing, lines.value_or(QStringList()));
+    const std::optional<QStringList> lines = VM_Listing::Accept(
+        Current_Listing.Kind, My_Process->ExitCode(), My_Process->TimedOut(), My_Process->Result());
+    emit Listed(Current_Listing.Host, Current_Listing.Kind, lines.value_or(QStringList()));
     StartNext();
-}
-
-// Marks the rows of the host just listed: after the running machines the running mark, after the
-// registered machines the not-found mark.
-void List_Shell::Mark(const Listing &listing, const QStringList &lines)
-{
-    ListBox *list = My_List;
-    if (!list)
-        return;
-    const bool local = listing.Host.isEmpty();
-    const bool running = listing.Kind == VM_Listing::Kind::Running;
-    QSet<QString> listed;
-    listed.reserve(lines.size());
-    for (const QString &line : lines)
-        listed.insert(Folded(running ? VM_Listing::RunningPath(line) : line, local));
-
-    const int count = list->ListCount();
-    for (int row = 0; row < count; ++row) {
-        const QString host = list->Cell(row, VM_Row::RemoteHostColumn);
-        if (local ? !host.isEmpty() : host.compare(listing.Host, Qt::CaseInsensitive) != 0)
-            continue;
-        VM_Row vm = VM_Row::Read(*list, row);
-        const bool named = listed.contains(Folded(vm.Path, local));
-        if (running) {
-            if (named == vm.Running)
-                continue;
-            vm.Running = named;
-        } else {
-            if (named != vm.NotFound)
-                continue;
-            vm.NotFound = !named;
-        }
-        vm.WriteMarks(*list, row);
-    }
 }

@@ -1,5 +1,8 @@
 #include "execution/VM_Listing.h"
 
+#include "inventory/VM_Item.h"
+#include "platform/MessageText.h"
+
 namespace {
 
 const QString BundleMarker = QStringLiteral(".vmwarevm/");
@@ -23,6 +26,88 @@ QStringList Lines(const QString &output)
     return lines;
 }
 
+QString FirstLine(const QString &output)
+{
+    for (const QString &line : Lines(output)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            return trimmed;
+    }
+    return {};
+}
+
+// What an answer of a tool that ended well holds: the lines of a listing, or what keeps it from
+// being one.
+struct Reading {
+    enum class Problem { None, NoAnswer, NoHeader, NoCount, CountMismatch, EmptyLine, ControlCharacter };
+    Problem Fault = Problem::None;
+    QStringList Listed;                 // the lines after the header
+    QString FirstLine;
+    QString Count;                      // the count's digits as written
+};
+
+Reading Read(VM_Listing::Kind kind, const QString &output)
+{
+    using Problem = Reading::Problem;
+    Reading reading;
+    QStringList lines = Lines(output);
+    if (lines.isEmpty()) {
+        reading.Fault = Problem::NoAnswer;
+        return reading;
+    }
+    const QString header = kind == VM_Listing::Kind::Running ? QStringLiteral("Total running VMs: ")
+                                                             : QStringLiteral("Total registered VMs: ");
+    reading.FirstLine = lines.takeFirst();
+    if (!reading.FirstLine.startsWith(header, Qt::CaseInsensitive)) {
+        reading.Fault = Problem::NoHeader;
+        return reading;
+    }
+    reading.Count = reading.FirstLine.mid(header.size());
+    if (reading.Count.isEmpty()) {
+        reading.Fault = Problem::NoCount;
+        return reading;
+    }
+    // The count may not exceed the lines there are, which also keeps it from overflowing.
+    const qsizetype available = lines.size();
+    qsizetype count = 0;
+    bool tooMany = false;
+    for (const QChar c : std::as_const(reading.Count)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            reading.Fault = Problem::NoCount;
+            return reading;
+        }
+        if (!tooMany)
+            count = count * 10 + (c.unicode() - '0');
+        tooMany = tooMany || count > available;
+    }
+    reading.Listed = lines;
+    if (tooMany || count != available) {
+        reading.Fault = Problem::CountMismatch;
+        return reading;
+    }
+    for (const QString &line : std::as_const(lines)) {
+        if (line.isEmpty()) {
+            reading.Fault = Problem::EmptyLine;
+            return reading;
+        }
+        if (HoldsControl(line)) {
+            reading.Fault = Problem::ControlCharacter;
+            return reading;
+        }
+    }
+    return reading;
+}
+
+// "1 Virtual Machine", "2 Virtual Machines"; the number as written.
+QString Machines(const QString &number)
+{
+    QString digits = number;
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return digits + (digits == QStringLiteral("1") ? QStringLiteral(" Virtual Machine")
+                                                   : QStringLiteral(" Virtual Machines"));
+}
+
 } // namespace
 
 namespace VM_Listing {
@@ -36,34 +121,10 @@ std::optional<QStringList> Accept(Kind kind, int exitCode, bool closed, const QS
 {
     if (exitCode != 0 || closed)
         return std::nullopt;
-    QStringList lines = Lines(output);
-    if (lines.isEmpty())
+    Reading reading = Read(kind, output);
+    if (reading.Fault != Reading::Problem::None)
         return std::nullopt;
-
-    const QString header = kind == Kind::Running ? QStringLiteral("Total running VMs: ")
-                                                 : QStringLiteral("Total registered VMs: ");
-    const QString &first = lines.first();
-    if (!first.startsWith(header, Qt::CaseInsensitive) || first.size() == header.size())
-        return std::nullopt;
-    // The count may not exceed the lines there are, which also keeps it from overflowing.
-    const qsizetype available = lines.size() - 1;
-    qsizetype count = 0;
-    for (qsizetype i = header.size(); i < first.size(); ++i) {
-        const QChar c = first.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        count = count * 10 + (c.unicode() - '0');
-        if (count > available)
-            return std::nullopt;
-    }
-    if (count != available)
-        return std::nullopt;
-
-    lines.removeFirst();
-    for (const QString &line : std::as_const(lines))
-        if (line.isEmpty() || HoldsControl(line))
-            return std::nullopt;
-    return lines;
+    return reading.Listed;
 }
 
 QString RunningPath(const QString &line)
@@ -72,6 +133,20 @@ QString RunningPath(const QString &line)
     if (at < 0)
         return line;
     return line.left(at + BundleMarker.size() - 1);
+}
+
+QString PathKey(const QString &path, bool local)
+{
+    return local ? VM_Item::PathKey(path) : path.toCaseFolded();
+}
+
+QSet<QString> ListedKeys(Kind kind, const QStringList &lines, bool local)
+{
+    QSet<QString> keys;
+    keys.reserve(lines.size());
+    for (const QString &line : lines)
+        keys.insert(PathKey(kind == Kind::Running ? RunningPath(line) : line, local));
+    return keys;
 }
 
 VM_Row RemoteRow(const QString &line, const QString &host)
@@ -91,17 +166,43 @@ VM_Row RemoteRow(const QString &line, const QString &host)
     return vm;
 }
 
-QString FailureReason(const QString &output, const QString &errorText, int exitCode)
+QString FailureReason(Kind kind, const Ending &ending)
 {
-    for (const QString &line : Lines(output)) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty())
-            return trimmed;
+    if (ending.TimedOut && !ending.ErrorText.isEmpty())
+        return ending.ErrorText;
+    if (ending.ExitCode != 0 || !ending.ErrorText.isEmpty()) {
+        for (const QString &text : {ending.Output, ending.ErrorOutput})
+            if (const QString line = FirstLine(text); !line.isEmpty())
+                return line;
+        if (!ending.ErrorText.isEmpty())
+            return ending.ErrorText;
+        return QStringLiteral("vmrun ended with exit code %1.").arg(ending.ExitCode);
     }
-    if (!errorText.isEmpty())
-        return errorText;
-    if (exitCode != 0)
-        return QStringLiteral("vmrun ended with exit code %1.").arg(exitCode);
+
+    using Problem = Reading::Problem;
+    const Reading reading = Read(kind, ending.Output);
+    switch (reading.Fault) {
+    case Problem::NoAnswer:
+        if (const QString line = FirstLine(ending.ErrorOutput); !line.isEmpty())
+            return line;
+        return QStringLiteral("vmrun listed no Virtual Machines.");
+    case Problem::NoHeader:
+        if (const QString line = reading.FirstLine.trimmed(); !line.isEmpty())
+            return line;
+        return QStringLiteral("vmrun listed no Virtual Machines.");
+    case Problem::NoCount:
+        return MessageText::Fill(QStringLiteral("vmrun gave no number of Virtual Machines in '^1'."),
+                                 {reading.FirstLine.trimmed()});
+    case Problem::CountMismatch:
+        return MessageText::Fill(QStringLiteral("vmrun announced ^1 but listed ^2."),
+                                 {Machines(reading.Count), QString::number(reading.Listed.size())});
+    case Problem::EmptyLine:
+        return QStringLiteral("vmrun listed an empty line among the Virtual Machines.");
+    case Problem::ControlCharacter:
+        return QStringLiteral("vmrun listed a line holding a control character.");
+    case Problem::None:
+        break;
+    }
     return QStringLiteral("vmrun listed no Virtual Machines.");
 }
 

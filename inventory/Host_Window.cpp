@@ -125,10 +125,8 @@ QString Host_Window::Answer()
     if (Remote_Boolean) {
         const QStringList hosts = Host_Connection::ExpandHosts(host);
         host = hosts.first();
-        if (ListRegisteredVM_Shell *import = App()->My_ListRegisteredVMShell) {
-            import->Host_String += hosts;
-            host = import->Host_String.first();
-        }
+        if (ListRegisteredVM_Shell *import = App()->My_ListRegisteredVMShell)
+            host = import->Enqueue(hosts);
     }
     return Host_Connection::Text(menu->currentData().toString(), host, My_TextField.at(PortField)->text(),
                                  My_TextField.at(LoginField)->text(), My_TextField.at(PasswordField)->text());

@@ -4,6 +4,7 @@
 #include "app/Configuration_Database.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
+#include "inventory/Host_Connection.h"
 #include "inventory/Host_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_CredentialEditor.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -72,7 +72,6 @@ void Inventory::Open()
         ScanDefaultFolder(folder, subfolders);
 
     list->SetAcceptFileDrops(true);
-    AttachDiscovery();
 }
 
 void Inventory::ScanDefaultFolder(const QString &folder, bool subfolders)
@@ -95,26 +94,6 @@ void Inventory::ForgetRestored()
     QString folder;
     const bool subfolders = FindDefaultFolder(&folder);
     ScanDefaultFolder(folder, subfolders);
-}
-
-// The status poller marks this list's rows; the remote host import adds to it and switches the
-// toolbar's Add and Edit buttons.
-void Inventory::AttachDiscovery()
-{
-    Brastonwick_Application *app = App();
-    if (app->My_ListShell)
-        app->My_ListShell->SetList(My_List);
-    if (app->My_ListRegisteredVMShell) {
-        QPointer<QAction> add = AddButton;
-        QPointer<QAction> edit = EditButton;
-        app->My_ListRegisteredVMShell->SetInventory(My_List, [add, edit](const QString &caption, bool on) {
-            QAction *button = caption == QStringLiteral("Add") ? add.data()
-                              : caption == QStringLiteral("Edit") ? edit.data()
-                                                                  : nullptr;
-            if (button)
-                button->setEnabled(on);
-        });
-    }
 }
 
 void Inventory::SetUpColumns()
@@ -322,12 +301,22 @@ void Inventory::AddVM(const QString &item, bool verbose)
         ScrollToRow(row);
 }
 
+int Inventory::RowsThatFit() const
+{
+    const int rowHeight = My_List->RowHeight();
+    return rowHeight > 0 ? (My_List->height() - My_List->HeaderHeight()) / rowHeight : 0;
+}
+
 void Inventory::ScrollToRow(int row)
 {
-    ListBox *list = My_List;
-    const int rowHeight = list->RowHeight();
-    const int fit = rowHeight > 0 ? (list->height() - list->HeaderHeight()) / rowHeight : 0;
-    list->SetScrollPosition(qMax(0, row - fit + 1));
+    My_List->SetScrollPosition(qMax(0, row - RowsThatFit() + 1));
+}
+
+void Inventory::ScrollIntoView(int row)
+{
+    const int fit = RowsThatFit();
+    if (row < My_List->ScrollPosition() || row >= My_List->ScrollPosition() + fit)
+        My_List->SetScrollPosition(qMax(0, row - fit + 1));
 }
 
 void Inventory::DropObject(const QStringList &paths)
@@ -419,10 +408,123 @@ void Inventory::AddRemoteHosts()
     ListRegisteredVM_Shell *import = app->My_ListRegisteredVMShell;
     if (!import)
         return;
-    AttachDiscovery();
     AddButton->setEnabled(false);
-    import->Parameters_String = app->Parameters_String;
-    import->Run();
+    import->Run(app->Parameters_String);
+}
+
+// ---- What the remote host import found -----------------------------------------------------
+
+void Inventory::AddImportedHost(const QString &host, const QString &connection, const QList<VM_Row> &rows)
+{
+    Brastonwick_Application *app = App();
+    const int added = AppendImportedRows(host, rows);
+    // A host is kept while rows name it: one that lists no machine leaves nothing behind, not
+    // even what an earlier import of it kept.
+    if (HostHasRows(host)) {
+        app->Host_Dictionary.SetValue(host, connection);
+        WritePasswordFile(host, connection);
+    } else {
+        ForgetHost(host, !RemoteHost_PasswordFile::LinkedFolder().isEmpty());
+    }
+    if (app->Quiting_Boolean || added == 0)
+        return;
+    if (EditButton)
+        EditButton->setEnabled(true);
+    if (app->My_ListShell)
+        app->My_ListShell->Run();
+}
+
+void Inventory::ImportFinished()
+{
+    if (AddButton)
+        AddButton->setEnabled(true);
+}
+
+// Appends a row for each listed machine that no row of the host has yet; answers how many.
+int Inventory::AppendImportedRows(const QString &host, const QList<VM_Row> &rows)
+{
+    ListBox *list = My_List;
+    QSet<QString> known;
+    const int count = list->ListCount();
+    for (int row = 0; row < count; ++row)
+        if (list->Cell(row, VM_Row::RemoteHostColumn).compare(host, Qt::CaseInsensitive) == 0)
+            known.insert(VM_Listing::PathKey(list->CellTag(row, VM_Row::PathColumn).toString(), false));
+
+    int added = 0;
+    int last = -1;
+    for (const VM_Row &vm : rows) {
+        const QString key = VM_Listing::PathKey(vm.Path, false);
+        if (known.contains(key))
+            continue;
+        known.insert(key);
+        last = vm.Append(*list);
+        ++added;
+    }
+    // Each new row is scrolled into view in turn: the last one stays in view.
+    if (last >= 0)
+        ScrollIntoView(last);
+    return added;
+}
+
+bool Inventory::HostHasRows(const QString &host) const
+{
+    const int count = My_List->ListCount();
+    for (int row = 0; row < count; ++row)
+        if (My_List->Cell(row, VM_Row::RemoteHostColumn).compare(host, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void Inventory::WritePasswordFile(const QString &host, const QString &connection)
+{
+    const std::optional<QString> password = Host_Connection::Password(connection);
+    if (password && RemoteHost_PasswordFile::Write(host, *password))
+        return;
+    QString name = RemoteHost_PasswordFile::FileName(host);
+    if (name.isEmpty())
+        name = host + QStringLiteral(".txt");
+    App()->MessageBox(RemoteHost_PasswordFile::WriteFailedMessage(name, host));
+}
+
+// ---- What the status poller found ----------------------------------------------------------
+
+void Inventory::SetNotFoundMarks(const QList<VM_Listing::RowMark> &marks) { SetMarks(marks, false); }
+void Inventory::SetRunningMarks(const QList<VM_Listing::RowMark> &marks) { SetMarks(marks, true); }
+
+void Inventory::SetMarks(const QList<VM_Listing::RowMark> &marks, bool running)
+{
+    const int count = My_List->ListCount();
+    for (const VM_Listing::RowMark &mark : marks) {
+        if (mark.Row < 0 || mark.Row >= count)
+            continue;
+        VM_Row vm = VM_Row::Read(*My_List, mark.Row);
+        (running ? vm.Running : vm.NotFound) = mark.Set;
+        vm.WriteMarks(*My_List, mark.Row);
+    }
+}
+
+// After the running machines the running mark, after the registered machines the not-found
+// mark, of the rows of the host just listed.
+void Inventory::MarkListed(const QString &host, VM_Listing::Kind kind, const QStringList &lines)
+{
+    const bool local = host.isEmpty();
+    const bool running = kind == VM_Listing::Kind::Running;
+    const QSet<QString> listed = VM_Listing::ListedKeys(kind, lines, local);
+    QList<VM_Listing::RowMark> changed;
+    const int count = My_List->ListCount();
+    for (int row = 0; row < count; ++row) {
+        const QString rowHost = My_List->Cell(row, VM_Row::RemoteHostColumn);
+        if (local ? !rowHost.isEmpty() : rowHost.compare(host, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool named =
+            listed.contains(VM_Listing::PathKey(My_List->CellTag(row, VM_Row::PathColumn).toString(), local));
+        const bool set = running ? !My_List->Cell(row, VM_Row::MarkColumn).isEmpty()
+                                 : VM_Row::MarkIsSet(My_List->CellTag(row, VM_Row::MarkColumn));
+        const bool wanted = running ? named : !named;
+        if (set != wanted)
+            changed.append({row, wanted});
+    }
+    SetMarks(changed, running);
 }
 
 void Inventory::EditGuestLogins() { VM_CredentialEditor(My_List, My_Presenter).EditGuestLogins(); }
@@ -492,21 +594,21 @@ void Inventory::RemoveSelectedRows()
     const QString linked = RemoteHost_PasswordFile::LinkedFolder();
     if (!linked.isEmpty() && !hosts.isEmpty())
         app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
-    for (const QString &host : hosts) {
-        bool named = false;
-        const int count = list->ListCount();
-        for (int row = 0; row < count && !named; ++row)
-            named = list->Cell(row, VM_Row::RemoteHostColumn).compare(host, Qt::CaseInsensitive) == 0;
-        if (named)
-            continue;
-        app->Host_Dictionary.Remove(host);
-        const QString path = RemoteHost_PasswordFile::Path(host);
-        const QFileInfo file(path);
-        if (!linked.isEmpty() || path.isEmpty() || !(file.exists() || file.isSymLink()))
-            continue;
-        if (!DeleteEntry(path))
-            app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
-    }
+    for (const QString &host : hosts)
+        if (!HostHasRows(host))
+            ForgetHost(host, !linked.isEmpty());
+}
+
+void Inventory::ForgetHost(const QString &host, bool linkedFolder)
+{
+    Brastonwick_Application *app = App();
+    app->Host_Dictionary.Remove(host);
+    const QString path = RemoteHost_PasswordFile::Path(host);
+    const QFileInfo file(path);
+    if (linkedFolder || path.isEmpty() || !(file.exists() || file.isSymLink()))
+        return;
+    if (!DeleteEntry(path))
+        app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
 }
 
 // Deletes a file, a link or an empty folder; a folder that still holds entries stays.
@@ -516,6 +618,16 @@ bool Inventory::DeleteEntry(const QString &path)
     if (entry.isDir() && !entry.isSymLink())
         return QDir().rmdir(path);
     return QFile::remove(path);
+}
+
+QList<VM_Row> Inventory::Rows() const
+{
+    QList<VM_Row> rows;
+    const int count = My_List->ListCount();
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.append(VM_Row::Read(*My_List, row));
+    return rows;
 }
 
 QList<VM_Row::Record> Inventory::Records() const

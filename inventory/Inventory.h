@@ -1,5 +1,6 @@
 #pragma once
 
+#include "execution/VM_Listing.h"
 #include "inventory/VM_Row.h"
 
 #include <QObject>
@@ -13,7 +14,9 @@ class Sheet_Presenter;
 struct CellTextStyle;
 
 // The virtual machine inventory behind the main window's VM_Listbox: its rows (VM_Row), and the
-// actions that add, edit and remove them.
+// actions that add, edit and remove them. It is the one writer of the list: the status poller
+// and the remote host import tell it what they found, and it sets the marks, appends the
+// imported rows and keeps their hosts.
 class Inventory : public QObject
 {
     Q_OBJECT
@@ -52,15 +55,36 @@ public:
 
     // What the save writes: every row, in list order.
     QList<VM_Row::Record> Records() const;
+    // Every row, in list order, as the status poller reads them.
+    QList<VM_Row> Rows() const;
+
+    // The marks the status poller found: by row, or from a host's listing (the local host when
+    // empty), whose lines are those of an accepted listing, none for a failed one.
+    void SetNotFoundMarks(const QList<VM_Listing::RowMark> &marks);
+    void SetRunningMarks(const QList<VM_Listing::RowMark> &marks);
+    void MarkListed(const QString &host, VM_Listing::Kind kind, const QStringList &lines);
+
+    // An accepted listing of a remote host: a row for each machine that the host has no row of
+    // yet. The host's entry and password file are kept only while it has rows.
+    void AddImportedHost(const QString &host, const QString &connection, const QList<VM_Row> &rows);
+    // The import has worked through its hosts: Add is on again.
+    void ImportFinished();
 
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();
-    void AttachDiscovery();
     bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
     void Restore();
     void ScanDefaultFolder(const QString &folder, bool subfolders);
     void ScrollToRow(int row);
+    void ScrollIntoView(int row);              // only when it is out of view
+    int RowsThatFit() const;
+    void SetMarks(const QList<VM_Listing::RowMark> &marks, bool running);
+    int AppendImportedRows(const QString &host, const QList<VM_Row> &rows);
+    bool HostHasRows(const QString &host) const;
+    void WritePasswordFile(const QString &host, const QString &connection);
+    // Drops the host's entry and deletes its password file (not through a linked folder).
+    void ForgetHost(const QString &host, bool linkedFolder);
     void ReportCount(int added);
     void AfterAdding();
     void RemoveAllRows();

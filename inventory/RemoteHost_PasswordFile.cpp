@@ -2,6 +2,7 @@
 
 #include "app/Brastonwick_Application.h"
 #include "inventory/RemoteHost_PasswordName.h"
+#include "platform/MessageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,13 @@ QString RemoteHost_PasswordFile::LinkedFolder()
 QString RemoteHost_PasswordFile::LinkedFolderAlert(const QString &folder)
 {
     return QStringLiteral("'%1' is a symbolic link, which Brastonwick does not follow.").arg(folder);
+}
+
+QString RemoteHost_PasswordFile::WriteFailedMessage(const QString &fileName, const QString &host)
+{
+    return MessageText::Fill(QStringLiteral("Unable to create '^1'.  Commands that target '^2' and require a "
+                                            "password file, will fail to execute."),
+                             {fileName, host});
 }
 
 bool RemoteHost_PasswordFile::Write(const QString &host, const QString &password, QString *error)

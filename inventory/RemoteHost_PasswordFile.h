@@ -22,4 +22,6 @@ public:
     // Writes the raw password, creating the folders (0700) when they are missing and tightening
     // them to 0700 when they are not; the file is 0600. A link standing at the file's place is replaced, never followed.
     static bool Write(const QString &host, const QString &password, QString *error = nullptr);
+    // The alert when the file of a host could not be written.
+    static QString WriteFailedMessage(const QString &fileName, const QString &host);
 };

@@ -60,7 +60,7 @@ struct VM_Row {
     template <typename List> void Write(List &list, int row) const;
     // Appends the row and answers its index.
     template <typename List> int Append(List &list) const;
-    // Writes only the marks and their help tags, as the status poller does.
+    // Writes only the marks and their help tags, as the status poller's findings do.
     template <typename List> void WriteMarks(List &list, int row) const;
     // Writes only the row tag, as the credential editor does.
     template <typename List> void WriteCredentials(List &list, int row) const;

@@ -4,6 +4,7 @@
 #include "app/Configuration_Database.h"
 #include "commands/Command_Builder.h"
 #include "execution/Brastonwick_Shell.h"
+#include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
 #include "inventory/Inventory.h"
 #include "log/Log_Viewer.h"
@@ -224,6 +225,24 @@ void Brastonwick_Window::CreateParts()
     My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
     My_CommandBuilder =
         new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
+    ConnectDiscovery();
+}
+
+// The status poller reads the machine list through the inventory, and the inventory applies
+// what the poller and the remote host import find.
+void Brastonwick_Window::ConnectDiscovery()
+{
+    Brastonwick_Application *app = App();
+    if (List_Shell *poller = app->My_ListShell) {
+        const QPointer<Inventory> inventory = My_Inventory;
+        poller->SetRows([inventory] { return inventory ? inventory->Rows() : QList<VM_Row>(); });
+        connect(poller, &List_Shell::FilesTested, My_Inventory, &Inventory::SetNotFoundMarks);
+        connect(poller, &List_Shell::Listed, My_Inventory, &Inventory::MarkListed);
+    }
+    if (ListRegisteredVM_Shell *import = app->My_ListRegisteredVMShell) {
+        connect(import, &ListRegisteredVM_Shell::HostListed, My_Inventory, &Inventory::AddImportedHost);
+        connect(import, &ListRegisteredVM_Shell::Finished, My_Inventory, &Inventory::ImportFinished);
+    }
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------

@@ -217,6 +217,7 @@ private:
     void Layout();
     void _CreateControls0();
     void CreateParts();
+    void ConnectDiscovery();
     void AddMenuHandlers();
     // Asks whether to download VMware Fusion for a missing tool and, when the user agrees, takes
     // the offer up; true when the opening ends here (the offer taken, or a quit meanwhile).

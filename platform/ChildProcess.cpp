@@ -106,6 +106,8 @@ ChildProcess::ChildProcess(QObject *parent)
 {
     Limit_Timer = new QTimer(this);
     Limit_Timer->setSingleShot(true);
+    // A coarse timer may fire up to 5% early: a tool is never closed before its limit.
+    Limit_Timer->setTimerType(Qt::PreciseTimer);
     connect(Limit_Timer, &QTimer::timeout, this, &ChildProcess::LimitReached);
 }
 

@@ -130,9 +130,10 @@ private slots:
             // The stored path splits back into the one path.
             QVERIFY(app->My_BrastonwickShell && app->My_ListShell && app->My_ListRegisteredVMShell);
             QVERIFY(!app->My_BrastonwickShell->IsRunning());
-            QCOMPARE(app->My_ListShell->My_Timer->interval(), 10000);
-            QCOMPARE(app->My_ListRegisteredVMShell->My_Timer->interval(), 10000);
-            QVERIFY(!app->My_ListShell->My_Timer->isActive());
+            QCOMPARE(app->My_ListShell->PauseMilliseconds(), 10000);
+            QCOMPARE(app->My_ListShell->TimeLimit(), 10000);
+            QCOMPARE(app->My_ListRegisteredVMShell->TimeLimit(), 10000);
+            QVERIFY(!app->My_ListShell->IsPausing());
         }
     }
 

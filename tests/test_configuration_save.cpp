@@ -124,6 +124,27 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
     }
 
+    // The status poller and the remote host import, each in a listing that never ends.
+    void StartHangingListings()
+    {
+        Brastonwick_Application *app = App();
+        qputenv("FAKE_VMRUN_HANG", "1");
+        app->My_ListShell->Run();
+        app->My_ListRegisteredVMShell->Enqueue({QStringLiteral("esx")});
+        app->My_ListRegisteredVMShell->Run(QStringLiteral("-T esx") + US + QStringLiteral("-h esx"));
+        qunsetenv("FAKE_VMRUN_HANG");
+        QVERIFY(app->My_ListShell->IsRunning());
+        QVERIFY(app->My_ListRegisteredVMShell->IsRunning());
+    }
+
+    template <typename Shell> static void WaitUntilStopped(Shell *shell)
+    {
+        if (!shell)
+            return;
+        shell->Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->IsRunning(), 10000);
+    }
+
     // Whether another start could take the single-instance lock now.
     // The lock is released: a new instance can start (and makes the data folder when it is
     // gone). In a folder that nobody can write, the released lock's file cannot be removed; a
@@ -371,8 +392,8 @@ private slots:
         }
         Extra_Shells.clear();
         WaitUntilIdle(app->My_BrastonwickShell);
-        WaitUntilIdle(app->My_ListShell);
-        WaitUntilIdle(app->My_ListRegisteredVMShell);
+        WaitUntilStopped(app->My_ListShell);
+        WaitUntilStopped(app->My_ListRegisteredVMShell);
         while (Alerts::PendingAnswers() > 0)
             Alerts::Ask(QString(), false);
         Alerts::TakeRecords();
@@ -994,25 +1015,31 @@ private slots:
         app->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx1"), QStringLiteral("esx2")};
         app->My_BrastonwickShell->Host_Shell = hosts;
         StartHanging(app->My_BrastonwickShell);
-        StartHanging(app->My_ListShell);
-        StartHanging(app->My_ListRegisteredVMShell);
+        StartHangingListings();
 
         Alerts::QueueAnswer(true);
         VerifyQuitEnded(app->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList{CommandsExecuting});
-        for (ChildProcess *process : QList<ChildProcess *>{app->My_BrastonwickShell, app->My_ListShell,
-                                                           app->My_ListRegisteredVMShell, hosts[0], hosts[1]})
+        for (ChildProcess *process : QList<ChildProcess *>{app->My_BrastonwickShell, hosts[0], hosts[1]})
             QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
-        QVERIFY(app->My_ListShell->ExitCode() != 0);        // closed, not finished
-        QVERIFY(!app->My_ListShell->My_Timer->isActive());
+        // Closed, not finished: the hung tools would run for a day.
+        QTRY_VERIFY_WITH_TIMEOUT(!app->My_ListShell->IsRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->My_ListRegisteredVMShell->IsRunning(), 10000);
+        QVERIFY(!app->My_ListShell->IsPausing());
     }
 
     void idlePollerTimerIsSwitchedOff()
     {
         FillLists();
-        App()->My_ListShell->My_Timer->start();
-        VerifyQuitEnded(App()->CancelQuit());
-        QVERIFY(!App()->My_ListShell->My_Timer->isActive());
+        Brastonwick_Application *app = App();
+        app->My_ListShell->SetPauseMilliseconds(60000);
+        QSignalSpy ended(app->My_ListShell, &List_Shell::PassEnded);
+        app->My_ListShell->Run();
+        QVERIFY(ended.wait(10000));
+        QVERIFY(app->My_ListShell->IsPausing());
+        VerifyQuitEnded(app->CancelQuit());
+        QVERIFY(!app->My_ListShell->IsPausing());
+        app->My_ListShell->SetPauseMilliseconds(List_Shell::PeriodMilliseconds);
     }
 };
 

@@ -83,9 +83,10 @@ private:
 
     void Drop(const QStringList &paths) { FileDrop::Onto(List(), paths); }
 
-    // Starts the poller's pause, which its Run ends: a stopped timer shows that Run was called.
-    static void ArmPoller() { App()->My_ListShell->My_Timer->start(); }
-    static bool PollerRan() { return !App()->My_ListShell->My_Timer->isActive(); }
+    // Counts the passes that the poller starts from now on: one shows that Run was called.
+    void ArmPoller() { PollerPasses.reset(new QSignalSpy(App()->My_ListShell, &List_Shell::PassStarted)); }
+    bool PollerRan() const { return PollerPasses && PollerPasses->count() > 0; }
+    std::unique_ptr<QSignalSpy> PollerPasses;
 
     void AddRemoteRow(const QString &line, const QString &host)
     {

@@ -701,7 +701,7 @@ private slots:
     {
         Brastonwick_Window *window = NewWindow();
         window->VM_Listbox->DeleteAllRows();
-        App()->My_ListShell->My_Timer->start();
+        QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         Alerts::QueueAnswer(false);
         window->Event_Open({Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"))});
         QCOMPARE(Alerts::TakeTexts(), QStringList({VDiskOffer, EmptyInventory}));
@@ -709,8 +709,7 @@ private slots:
         QVERIFY(!window->ToolButtonEnabled("Edit"));
         QVERIFY(window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
         // No listing for an empty inventory.
-        QVERIFY(App()->My_ListShell->My_Timer->isActive());
-        App()->My_ListShell->My_Timer->stop();
+        QCOMPARE(passes.count(), 0);
         QCOMPARE(Server->Requests(), 1);
     }
 
@@ -729,17 +728,16 @@ private slots:
         window->VM_Listbox->DeleteAllRows();
         window->VM_Listbox->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
         window->Log_Listbox->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
-        App()->My_ListShell->My_Timer->start();
+        QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         window->Event_Open({Tools.filePath(QStringLiteral("missing")), tool});
         QVERIFY(Alerts::TakeRecords().isEmpty());
         QCOMPARE(window->vDiskManager_String, QLatin1Char('"') + tool + QLatin1Char('"'));
-        QVERIFY(!App()->My_ListShell->My_Timer->isActive());    // a listing pass has begun
+        QCOMPARE(passes.count(), 1);                            // a listing pass has begun
         QVERIFY(window->ToolButtonEnabled("Edit"));
         QVERIFY(window->ToolButtonEnabled("View"));
         QVERIFY(window->CommandView()->isEnabled());
         QCOMPARE(Server->Requests(), 1);
-        if (App()->My_ListShell->IsRunning())
-            App()->My_ListShell->Close();
+        App()->My_ListShell->Stop();
         qunsetenv("FAKE_VMRUN_SLEEP");
     }
 

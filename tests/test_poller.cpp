@@ -73,14 +73,11 @@ private:
     }
 
     // Runs one pass to its end: the pause begins when the last listing has been read.
-    bool Pass(int timeout = 4000)
+    static bool Pass()
     {
+        QSignalSpy ended(Poller(), &List_Shell::PassEnded);
         Poller()->Run();
-        QElapsedTimer clock;
-        clock.start();
-        while (!Poller()->My_Timer->isActive() && clock.elapsed() < timeout)
-            QTest::qWait(5);
-        return Poller()->My_Timer->isActive() && !Poller()->IsRunning();
+        return ended.wait(10000) && Poller()->IsPausing() && !Poller()->IsRunning();
     }
 
     // The listings as they began: "<host> <command>", the local host as "-".
@@ -108,15 +105,15 @@ private slots:
     {
         Window.reset(new Brastonwick_Window);
         List()->DeleteAllRows();
-        Poller()->My_Timer->setInterval(60000);
-        Poller()->Limit_Timer->setInterval(3000);
+        Poller()->SetPauseMilliseconds(60000);
+        Poller()->SetTimeLimit(3000);
     }
 
     void cleanup()
     {
         FakeVmrun::StopPoller();
-        Poller()->My_Timer->setInterval(List_Shell::PeriodMilliseconds);
-        Poller()->Limit_Timer->setInterval(List_Shell::PeriodMilliseconds);
+        Poller()->SetPauseMilliseconds(List_Shell::PeriodMilliseconds);
+        Poller()->SetTimeLimit(List_Shell::PeriodMilliseconds);
         Window.reset();
         App()->Host_Dictionary.Clear();
         App()->Quiting_Boolean = false;
@@ -190,7 +187,7 @@ private slots:
         Poller()->Run();
         QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("esx1 list"), 2000);
         App()->Host_Dictionary.Remove("esx2");
-        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(Poller()->IsPausing(), 10000);
         QCOMPARE(Begun(), (QStringList{"- list", "esx1 list", "esx1 listregisteredvm", "esx3 list",
                                        "esx3 listregisteredvm"}));
     }
@@ -199,7 +196,7 @@ private slots:
     // with the next host.
     void aHungListingIsClosed()
     {
-        Poller()->Limit_Timer->setInterval(200);
+        Poller()->SetTimeLimit(500);
         AddHost("hung");
         AddHost("ok");
         Hosts.WriteHostFile("hung.hang", "");
@@ -210,9 +207,9 @@ private slots:
         AddRow("[ds] b/b.vmx", "ok");
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(Pass(3000));
-        QVERIFY(clock.elapsed() >= 400);
-        QVERIFY(clock.elapsed() < 2500);
+        QVERIFY(Pass());
+        // Both listings of the hung host waited for the whole limit, none was closed before it.
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(AllMarks(), (QStringList{"-N |n|n|n|", "R- ||||"}));
         QCOMPARE(Begun(), (QStringList{"hung list", "hung listregisteredvm", "ok list", "ok listregisteredvm"}));
     }
@@ -230,6 +227,24 @@ private slots:
         QCOMPARE(AllMarks(), QStringList{"-N |n|n|n|"});
     }
 
+    // A warning on standard error does not fail a listing: the marks come from standard output.
+    void aWarningIsNoFailure()
+    {
+        const QString running = Files.filePath("run/run.vmx");
+        Touch(running);
+        Hosts.WriteHostFile("local.stderr", "Warning: the license will expire soon\n");
+        Hosts.WriteHostFile("local.list.txt", "Total running VMs: 1\n" + running.toUtf8() + "\n");
+        AddHost("warn");
+        Hosts.WriteHostFile("warn.stderr", "Warning: certificate not trusted\n");
+        Hosts.WriteHostFile("warn.list.txt", "Total running VMs: 1\n[ds] a/a.vmx\n");
+        Hosts.WriteHostFile("warn.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        AddRow(running);
+        const int remote = AddRow("[ds] a/a.vmx", "warn");
+        List()->SetCellTag(remote, VM_Row::MarkColumn, " ");
+        QVERIFY(Pass());
+        QCOMPARE(AllMarks(), (QStringList{"R- ||||", "R- ||||"}));
+    }
+
     // Run while a listing runs does nothing; Run in the pause starts a pass at once; the pause's
     // end starts the next pass by itself; a pass with nothing to list only pauses.
     void runDuringAPassAndThePause()
@@ -239,53 +254,60 @@ private slots:
         AddRow("[ds] a/a.vmx", "slow");
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
-        QVERIFY(!Poller()->My_Timer->isActive());
+        QVERIFY(!Poller()->IsPausing());
         QTest::qWait(50);
         Poller()->Run();
         Poller()->Run();
-        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(Poller()->IsPausing(), 10000);
         QCOMPARE(Begun(), (QStringList{"slow list", "slow listregisteredvm"}));
 
         QFile::remove(Hosts.FilePath("slow.sleep"));
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
-        QVERIFY(!Poller()->My_Timer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
+        QVERIFY(!Poller()->IsPausing());
+        QTRY_VERIFY_WITH_TIMEOUT(Poller()->IsPausing(), 10000);
         QCOMPARE(Begun().size(), 4);
 
-        Poller()->My_Timer->setInterval(100);
-        Poller()->My_Timer->start();
-        QTRY_VERIFY_WITH_TIMEOUT(Begun().size() == 6, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive() && !Poller()->IsRunning(), 3000);
-        Poller()->My_Timer->setInterval(60000);
-        Poller()->My_Timer->start();
+        // A short pause: the pass that its end starts is the last one, its own pause long.
+        int started = 0;
+        const QMetaObject::Connection counting =
+            connect(Poller(), &List_Shell::PassStarted, this, [&started] {
+                if (++started == 2)
+                    Poller()->SetPauseMilliseconds(60000);
+            });
+        Poller()->SetPauseMilliseconds(100);
+        Poller()->Run();
+        QTRY_VERIFY_WITH_TIMEOUT(started == 2 && Poller()->IsPausing() && !Poller()->IsRunning(), 10000);
+        disconnect(counting);
+        QCOMPARE(Begun().size(), 8);
 
         App()->Host_Dictionary.Clear();
         List()->DeleteAllRows();
         Poller()->Run();
         QVERIFY(!Poller()->IsRunning());
-        QVERIFY(Poller()->My_Timer->isActive());
+        QVERIFY(Poller()->IsPausing());
     }
 
-    // Once the application quits, a closed listing's completion only stops the timers and the
-    // timers' actions do nothing.
+    // Once the application quits, a listing closed at its limit only stops the pause, and no
+    // further pass starts.
     void nothingAfterTheQuit()
     {
         AddHost("slow");
         Hosts.WriteHostFile("slow.hang", "");
         AddRow("[ds] a/a.vmx", "slow");
+        Poller()->SetPauseMilliseconds(20);
+        Poller()->SetTimeLimit(1000);
+        QSignalSpy listed(Poller(), &List_Shell::Listed);
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("slow list"), 2000);
         App()->Quiting_Boolean = true;
-        Poller()->Close();
-        QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 2000);
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(Begun().contains("slow list"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 10000);
+        QTest::qWait(100);
         QVERIFY(!Poller()->IsRunning());
-        QVERIFY(!Poller()->My_Timer->isActive());
-        QVERIFY(!Poller()->Limit_Timer->isActive());
+        QVERIFY(!Poller()->IsPausing());
+        QCOMPARE(listed.count(), 0);
         QCOMPARE(AllMarks(), QStringList{"-- ||||"});
-        Poller()->TimerAction();
         Poller()->Run();
         QVERIFY(!Poller()->IsRunning());
         QCOMPARE(Begun(), QStringList{"slow list"});

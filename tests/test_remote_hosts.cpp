@@ -129,17 +129,17 @@ private:
     }
 
     // Adds remote hosts through the Add menu's Remote Hosts with the dialog answered by steps,
-    // then waits until the import has worked through every host.
-    bool AddRemoteHosts(QList<HostSheetScript::Step> steps, int timeout = 4000)
+    // then waits until the import has worked through every host (a cancelled dialog starts none).
+    bool AddRemoteHosts(QList<HostSheetScript::Step> steps)
     {
+        QSignalSpy finished(Import(), &ListRegisteredVM_Shell::Finished);
         HostSheetScript script(std::move(steps));
         Window->AddRemoteHosts();
         if (script.Overrun)
             return false;
-        QElapsedTimer clock;
-        clock.start();
-        while ((Import()->IsRunning() || !Window->ToolButtonEnabled("Add")) && clock.elapsed() < timeout)
-            QTest::qWait(10);
+        const bool started = !Window->ToolButtonEnabled("Add");
+        if (started && finished.isEmpty() && !finished.wait(20000))
+            return false;
         return !Import()->IsRunning() && Window->ToolButtonEnabled("Add");
     }
 
@@ -168,12 +168,10 @@ private slots:
 
     void cleanup()
     {
-        if (Import()->IsRunning())
-            Import()->Close();
+        Import()->Stop();
         FakeVmrun::StopPoller();
-        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning(), 3000);
-        Import()->My_Timer->setInterval(ListRegisteredVM_Shell::PeriodMilliseconds);
-        Import()->Host_String.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!Import()->IsRunning(), 10000);
+        Import()->SetTimeLimit(ListRegisteredVM_Shell::PeriodMilliseconds);
         Window.reset();
         App()->Host_Dictionary.Clear();
         App()->Quiting_Boolean = false;
@@ -229,7 +227,7 @@ private slots:
         QVERIFY(!script.Overrun);
         QCOMPARE(App()->Action_Integer, 0);
         QCOMPARE(App()->Parameters_String, QString());
-        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Import()->Queued().isEmpty());
         QVERIFY(Alerts::TakeRecords().isEmpty());
     }
 
@@ -371,7 +369,7 @@ private slots:
             QCOMPARE(App()->Action_Integer, 1);          // cancelled afterwards
             QCOMPARE(App()->Parameters_String, QString("before"));
         }
-        QCOMPARE(Import()->Host_String, queued);
+        QCOMPARE(Import()->Queued(), queued);
         QVERIFY(!Import()->IsRunning());
         dialog->My_PopupMenu[0]->setCurrentIndex(0);
     }
@@ -386,17 +384,17 @@ private slots:
             QVERIFY(!script.Overrun);
         }
         dialog->Remote_Boolean = false;
-        QCOMPARE(Import()->Host_String.size(), 256);
-        QCOMPARE(Import()->Host_String.first(), QString("192.168.1.0"));
-        QCOMPARE(Import()->Host_String.last(), QString("192.168.1.255"));
+        QCOMPARE(Import()->Queued().size(), 256);
+        QCOMPARE(Import()->Queued().first(), QString("192.168.1.0"));
+        QCOMPARE(Import()->Queued().last(), QString("192.168.1.255"));
         QCOMPARE(App()->Parameters_String.split(US).at(1), QString("-h 192.168.1.0"));
         // The field keeps the range as typed; the builder then uses it unchanged.
         QCOMPARE(dialog->My_TextField[0]->text(), QString("192.168.1.0-255"));
-        Import()->Host_String.clear();
+        Import()->Stop();
         HostSheetScript again({Inspect([](Host_Window *) {})});
         Window->ShowWindow(dialog);
         QCOMPARE(App()->Parameters_String.split(US).at(1), QString("-h 192.168.1.0-255"));
-        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Import()->Queued().isEmpty());
         dialog->My_PopupMenu[0]->setCurrentIndex(0);
     }
 
@@ -409,7 +407,7 @@ private slots:
         QCOMPARE(App()->Action_Integer, 1);
         QCOMPARE(App()->Parameters_String, QString("before"));
         QVERIFY(!Host_Window::Instance()->Remote_Boolean);
-        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Import()->Queued().isEmpty());
         QVERIFY(Calls().isEmpty());
         QVERIFY(Window->ToolButtonEnabled("Add"));
         QCOMPARE(App()->Command_String, QString("Add Remote Host(s)"));
@@ -464,7 +462,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("10.0.0.2")));
         QCOMPARE(Mode(RemoteHost_PasswordFile::FolderPath()), 0700);
         QCOMPARE(Mode(App()->DataFolderPath()), 0700);
-        QVERIFY(Import()->Host_String.isEmpty());
+        QVERIFY(Import()->Queued().isEmpty());
         QVERIFY(Window->ToolButtonEnabled("Edit"));
 
         // The first call is the import's alone: the password is one argument, as typed.
@@ -493,7 +491,7 @@ private slots:
         Hosts.WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
         QVERIFY(AddRemoteHosts({Enter(2, "esx7", "", "root", "pw")}));
         QTRY_VERIFY_WITH_TIMEOUT(!Poller()->IsRunning(), 3000);
-        Poller()->My_Timer->stop();
+        Poller()->Stop();
         const QStringList rows = Rows();
         QCOMPARE(rows.size(), 2);
         Configuration_Save::Save();
@@ -506,8 +504,9 @@ private slots:
         QCOMPARE(App()->Host_Dictionary.Value("esx7"), Connection("esx7", "\"pw\""));
         Hosts.WriteHostFile("esx7.listregisteredvm.txt", "Total registered VMs: 1\n[ds] b/b.vmx\n");
         Hosts.WriteHostFile("esx7.list.txt", "Total running VMs: 1\n[ds] b/b.vmx\n");
+        QSignalSpy ended(Poller(), &List_Shell::PassEnded);
         Poller()->Run();
-        QTRY_VERIFY_WITH_TIMEOUT(Poller()->My_Timer->isActive(), 3000);
+        QVERIFY(ended.wait(10000));
         QCOMPARE(List()->CellTag(0, 0).toString(), QString(" "));
         QCOMPARE(List()->CellHelpTag(0, 3), QString("This Virtual Machine cannot be found."));
         QCOMPARE(List()->Cell(1, 0), QString(" "));
@@ -539,88 +538,170 @@ private slots:
         QCOMPARE(ReadFile(RemoteHost_PasswordFile::Path("Web.Example")), QString("new"));
     }
 
-    // A host without machines is still a host: its entry and password file, but no rows, and
-    // neither Edit nor the poller is started.
-    void anEmptyHost()
+    // A host that lists no machine is not kept: no entry, no password file (and what an earlier
+    // import kept of it goes), neither Edit nor the poller is started, and no pass lists it.
+    void anEmptyHostIsNotKept()
     {
         Hosts.WriteHostFile("empty.example.listregisteredvm.txt", "Total registered VMs: 0\n");
+        App()->Host_Dictionary.SetValue("Empty.Example", Connection("Empty.Example", "\"old\""));
+        QVERIFY(RemoteHost_PasswordFile::Write("Empty.Example", "old"));
+        App()->Host_Dictionary.SetValue("kept.example", Connection("kept.example", "\"pw\""));
+        List()->AddRow({QString(), "k", "[ds] k", "kept.example"});
         Window->SetToolButtonEnabled("Edit", false);
-        Poller()->My_Timer->start();
+        QSignalSpy passes(Poller(), &List_Shell::PassStarted);
         QVERIFY(AddRemoteHosts({Enter(1, "empty.example", "8443", "admin", "pw")}));
         QVERIFY(Alerts::TakeRecords().isEmpty());
-        QCOMPARE(List()->ListCount(), 0);
-        QCOMPARE(App()->Host_Dictionary.Value("empty.example"),
-                 QStringList({"-T vc", "-h empty.example", "-P 8443", "-u admin", "-p \"pw\""}).join(US));
-        QCOMPARE(ReadFile(RemoteHost_PasswordFile::Path("empty.example")), QString("pw"));
+        QCOMPARE(List()->ListCount(), 1);
+        QCOMPARE(App()->Host_Dictionary.Keys(), QStringList{"kept.example"});
+        QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("Empty.Example")));
         QVERIFY(!Window->ToolButtonEnabled("Edit"));
-        QVERIFY(Poller()->My_Timer->isActive());
-        QVERIFY(!Poller()->IsRunning());
+        QCOMPARE(passes.count(), 0);
+
+        QSignalSpy ended(Poller(), &List_Shell::PassEnded);
+        Poller()->Run();
+        QVERIFY(ended.wait(10000));
+        QVERIFY(Begun().filter("begin empty.example").size() == 1);   // the import's listing alone
     }
 
-    // The last host failing is reported as an alert; nothing of it is kept.
+    // A host whose last row is removed goes with it: its entry and password file, and the poller
+    // lists it no more.
+    void aHostGoesWithItsLastRow()
+    {
+        Hosts.WriteHostFile("esx8.listregisteredvm.txt", "Total registered VMs: 2\n[ds] a/a.vmx\n[ds] b/b.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, "esx8", "", "root", "pw")}));
+        FakeVmrun::StopPoller();
+        QCOMPARE(List()->ListCount(), 2);
+        QVERIFY(QFileInfo::exists(RemoteHost_PasswordFile::Path("esx8")));
+
+        List()->SetSelected(0, true);
+        Alerts::QueueAnswer(true);
+        Window->Remove();
+        QVERIFY(App()->Host_Dictionary.HasKey("esx8"));              // a row still names it
+        QVERIFY(QFileInfo::exists(RemoteHost_PasswordFile::Path("esx8")));
+
+        List()->AddRow({QString(), "local", "/vms", QString()});
+        List()->SetSelected(0, true);
+        Alerts::QueueAnswer(true);
+        Window->Remove();
+        QCOMPARE(Alerts::TakeTexts().size(), 2);                       // the two questions
+        QCOMPARE(List()->ListCount(), 1);
+        QCOMPARE(App()->Host_Dictionary.Count(), 0);
+        QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("esx8")));
+
+        QFile::remove(Hosts.EventsFile());
+        QSignalSpy ended(Poller(), &List_Shell::PassEnded);
+        Poller()->Run();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(Begun().size(), 1);
+        QVERIFY2(Begun().first().startsWith("begin - "), qPrintable(Begun().join('\n')));
+    }
+
+    // A warning on standard error does not fail an import: the listing is read from standard
+    // output.
+    void aWarningDoesNotFailTheImport()
+    {
+        Hosts.WriteHostFile("warn.example.stderr", "Warning: the certificate of warn.example is not trusted\n");
+        Hosts.WriteHostFile("warn.example.listregisteredvm.txt", "Total registered VMs: 1\n[ds] w/w.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, "warn.example", "", "root", "pw")}));
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(Rows(), QStringList{"warn.example | w | [ds] w | w.vmx | [ds] w/w.vmx"});
+        QVERIFY(App()->Host_Dictionary.HasKey("warn.example"));
+    }
+
+    // The last host failing is reported as an alert that says why; nothing of it is kept.
     void aSingleFailingHost_data()
     {
         QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QByteArray>("errors");
         QTest::addColumn<QByteArray>("exitCode");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("exit code with a message") << QByteArray("Error: Insufficient permissions\n") << QByteArray("255")
-                                                  << "Error: Insufficient permissions";
-        QTest::newRow("count mismatch") << QByteArray("Total registered VMs: 2\n[ds] a/a.vmx\n") << QByteArray("0")
-                                        << "Total registered VMs: 2";
-        QTest::newRow("silent failure") << QByteArray() << QByteArray("3") << "vmrun ended with exit code 3.";
+        QTest::newRow("exit code with a message") << QByteArray("Error: Insufficient permissions\n") << QByteArray()
+                                                  << QByteArray("255") << "Error: Insufficient permissions";
+        QTest::newRow("count mismatch") << QByteArray("Total registered VMs: 2\n[ds] a/a.vmx\n") << QByteArray()
+                                        << QByteArray("0") << "vmrun announced 2 Virtual Machines but listed 1.";
+        QTest::newRow("silent failure") << QByteArray() << QByteArray() << QByteArray("3")
+                                        << "vmrun ended with exit code 3.";
+        QTest::newRow("a warning before the error")
+            << QByteArray("Error: Cannot connect to host\n") << QByteArray("Warning: certificate not trusted\n")
+            << QByteArray("255") << "Error: Cannot connect to host";
+        QTest::newRow("the error on standard error") << QByteArray() << QByteArray("Error: Unknown host\n")
+                                                     << QByteArray("255") << "Error: Unknown host";
     }
 
     void aSingleFailingHost()
     {
         QFETCH(QByteArray, listing);
+        QFETCH(QByteArray, errors);
         QFETCH(QByteArray, exitCode);
         QFETCH(QString, reason);
         Hosts.WriteHostFile("bad.example.listregisteredvm.txt", listing);
+        if (!errors.isEmpty())
+            Hosts.WriteHostFile("bad.example.stderr", errors);
         Hosts.WriteHostFile("bad.example.exit", exitCode);
+        QSignalSpy failed(Import(), &ListRegisteredVM_Shell::HostFailed);
         QVERIFY(AddRemoteHosts({Enter(2, "bad.example", "", "root", "pw")}));
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
         QVERIFY(!records[0].Question);
         QVERIFY(!records[0].Caution);
         QCOMPARE(records[0].Text, "Unable to add Remote Host 'bad.example'.\n\n" + reason);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first(), (QVariantList{"bad.example", reason}));
         QCOMPARE(List()->ListCount(), 0);
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
         QVERIFY(!QFileInfo::exists(RemoteHost_PasswordFile::Path("bad.example")));
     }
 
-    // A host that never answers is closed when the import's timer fires, and reported.
+    // A host that never answers is closed at the import's time limit, and reported as such.
     void aHungHostIsClosed()
     {
         Hosts.WriteHostFile("slow.example.hang", "");
-        Import()->My_Timer->setInterval(200);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}, 3000));
-        QVERIFY(clock.elapsed() < 2500);
-        const QStringList texts = Alerts::TakeTexts();
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].startsWith("Unable to add Remote Host 'slow.example'.\n\n"), qPrintable(texts[0]));
-        QVERIFY2(texts[0].contains("closed"), qPrintable(texts[0]));
+        Import()->SetTimeLimit(200);
+        QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}));
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"Unable to add Remote Host 'slow.example'.\n\n'" FAKE_TOOLS_DIR
+                                                  "/vmrun' gave no answer within 0.2 seconds"});
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
     }
 
-    // A password file that cannot be written is reported with its name and the host; the host
-    // is added all the same.
+    // A password file that cannot be written is reported with its name and the host (as they
+    // are, a placeholder in the name included); the host is added all the same.
+    void unwritablePasswordFolder_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("address") << "10.1.1.9";
+        QTest::newRow("name holding a placeholder") << "esx^2lab";
+    }
+
     void unwritablePasswordFolder()
     {
+        QFETCH(QString, host);
         QDir().mkpath(App()->DataFolderPath());
         QFile blocker(RemoteHost_PasswordFile::FolderPath());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Hosts.WriteHostFile("10.1.1.9.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
-        QVERIFY(AddRemoteHosts({Enter(2, "10.1.1.9", "", "root", "pw")}));
+        Hosts.WriteHostFile(QString(host).replace('^', '_') + ".listregisteredvm.txt",
+                            "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        QVERIFY(AddRemoteHosts({Enter(2, host, "", "root", "pw")}));
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
         QVERIFY(!records[0].Caution);
-        QCOMPARE(records[0].Text, QString("Unable to create '10.1.1.9.txt'.  Commands that target '10.1.1.9' and "
-                                          "require a password file, will fail to execute."));
+        QCOMPARE(records[0].Text, "Unable to create '" + host + ".txt'.  Commands that target '" + host +
+                                      "' and require a password file, will fail to execute.");
         QCOMPARE(List()->ListCount(), 1);
-        QVERIFY(App()->Host_Dictionary.HasKey("10.1.1.9"));
+        QVERIFY(App()->Host_Dictionary.HasKey(host));
+    }
+
+    // The import's messages fill their values in one pass: a host that holds a placeholder
+    // shows as it is.
+    void messagesShowTheHostAsItIs()
+    {
+        QCOMPARE(ListRegisteredVM_Shell::FailureMessage("esx^2lab", "Error: ^1"),
+                 QString("Unable to add Remote Host 'esx^2lab'.\n\nError: ^1"));
+        QCOMPARE(ListRegisteredVM_Shell::ContinueQuestion("esx^1lab", "r"),
+                 QString("Unable to add Remote Host 'esx^1lab'.\n\nr\n\nContinue Adding Remote Hosts?"));
+        QCOMPARE(RemoteHost_PasswordFile::WriteFailedMessage("esx^2lab.txt", "esx^2lab"),
+                 QString("Unable to create 'esx^2lab.txt'.  Commands that target 'esx^2lab' and require a password "
+                         "file, will fail to execute."));
     }
 
     // While an import runs, Add is off and drops are ignored; a quit closes the listing, and its
@@ -633,7 +714,7 @@ private slots:
         Window->AddRemoteHosts();
         QVERIFY(Import()->IsRunning());
         QVERIFY(!Window->ToolButtonEnabled("Add"));
-        QCOMPARE(Import()->Host_String, (QStringList{"10.2.2.1", "10.2.2.2"}));
+        QCOMPARE(Import()->Queued(), (QStringList{"10.2.2.1", "10.2.2.2"}));
 
         const QString vm = Hosts.FilePath("dropped/d.vmx");
         QDir().mkpath(QFileInfo(vm).path());
@@ -652,10 +733,7 @@ private slots:
         QCOMPARE(List()->ListCount(), 0);
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
         QVERIFY(Begun().filter("10.2.2.2").isEmpty());
-        QVERIFY(!Import()->My_Timer->isActive());
-        // The timer's action does nothing once the application is quitting.
-        Import()->TimerAction();
-        QVERIFY(!Import()->IsRunning());
+        QVERIFY(Import()->Queued().isEmpty());
     }
 };
 

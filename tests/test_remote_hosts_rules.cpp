@@ -3,6 +3,7 @@
 
 #include "execution/VM_Listing.h"
 #include "inventory/Host_Connection.h"
+#include "inventory/VM_Item.h"
 
 #include <QFile>
 
@@ -277,25 +278,112 @@ private slots:
 
     void failureReason_data()
     {
-        QTest::addColumn<QString>("output");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("registered");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("first line") << "\n  Error: Cannot connect to host\nmore\n" << "x" << 255
-                                    << "Error: Cannot connect to host";
-        QTest::newRow("process text") << "" << "Unable to start 'vmrun': no such file" << 127
+
+        // A tool that failed: what it said, else why it failed, else its exit code.
+        QTest::newRow("first line") << true << 255 << false << "\n  Error: Cannot connect to host\nmore\n" << ""
+                                    << "x" << "Error: Cannot connect to host";
+        QTest::newRow("output before standard error")
+            << true << 255 << false << "Error: Cannot connect to host\n" << "Warning: certificate not trusted\n" << ""
+            << "Error: Cannot connect to host";
+        QTest::newRow("standard error when the output is empty")
+            << true << 255 << false << "" << "\nError: Unknown host\n" << "" << "Error: Unknown host";
+        QTest::newRow("process text") << true << 127 << false << "" << "" << "Unable to start 'vmrun': no such file"
                                       << "Unable to start 'vmrun': no such file";
-        QTest::newRow("exit code") << "\n" << "" << 3 << "vmrun ended with exit code 3.";
-        QTest::newRow("nothing") << "" << "" << 0 << "vmrun listed no Virtual Machines.";
+        QTest::newRow("exit code") << true << 3 << false << "\n" << "" << "" << "vmrun ended with exit code 3.";
+        QTest::newRow("crashed after a line") << false << -1 << false << "Total running VMs: 2\n" << ""
+                                              << "'vmrun' crashed" << "Total running VMs: 2";
+        // A tool closed at its time limit: the limit, whatever it printed before.
+        QTest::newRow("time limit") << true << -1 << true << "" << "" << "'/usr/bin/vmrun' gave no answer within 10 seconds"
+                                    << "'/usr/bin/vmrun' gave no answer within 10 seconds";
+        QTest::newRow("time limit after a header")
+            << true << -1 << true << "Total registered VMs: 3\n[ds] a/a.vmx\n" << "Warning: slow\n"
+            << "'/usr/bin/vmrun' gave no answer within 10 seconds" << "'/usr/bin/vmrun' gave no answer within 10 seconds";
+        // A tool that ended well without a listing: what is wrong with its answer.
+        QTest::newRow("nothing") << true << 0 << false << "" << "" << "" << "vmrun listed no Virtual Machines.";
+        QTest::newRow("nothing but a warning") << true << 0 << false << "\n" << "Warning: license expires\n" << ""
+                                               << "Warning: license expires";
+        QTest::newRow("no header") << true << 0 << false << "Error: The operation is not supported\n" << "" << ""
+                                   << "Error: The operation is not supported";
+        QTest::newRow("count too high") << true << 0 << false << "Total registered VMs: 2\n[ds] a/a.vmx\n" << "" << ""
+                                        << "vmrun announced 2 Virtual Machines but listed 1.";
+        QTest::newRow("count too low") << false << 0 << false << "Total running VMs: 1\n/a\n/b\n" << "" << ""
+                                       << "vmrun announced 1 Virtual Machine but listed 2.";
+        QTest::newRow("none announced, one listed") << false << 0 << false << "Total running VMs: 0\n/a\n" << ""
+                                                    << "" << "vmrun announced 0 Virtual Machines but listed 1.";
+        QTest::newRow("huge count") << false << 0 << false << "Total running VMs: 18446744073709551617\n/a\n" << ""
+                                    << "" << "vmrun announced 18446744073709551617 Virtual Machines but listed 1.";
+        QTest::newRow("leading zeros") << false << 0 << false << "Total running VMs: 007\n/a\n" << "" << ""
+                                       << "vmrun announced 7 Virtual Machines but listed 1.";
+        QTest::newRow("error text after the lines")
+            << true << 0 << false << "Total registered VMs: 1\n[d] a/a.vmx\nError: lost connection\n" << "" << ""
+            << "vmrun announced 1 Virtual Machine but listed 2.";
+        QTest::newRow("count not digits") << false << 0 << false << "Total running VMs: 1x\n/a\n" << "" << ""
+                                          << "vmrun gave no number of Virtual Machines in 'Total running VMs: 1x'.";
+        QTest::newRow("no count") << false << 0 << false << "Total running VMs: \n" << "" << ""
+                                  << "vmrun gave no number of Virtual Machines in 'Total running VMs:'.";
+        QTest::newRow("empty line") << true << 0 << false << "Total registered VMs: 2\n\n[d] a/a.vmx\n" << "" << ""
+                                    << "vmrun listed an empty line among the Virtual Machines.";
+        QTest::newRow("control character") << false << 0 << false << "Total running VMs: 1\n/a\t.vmx\n" << "" << ""
+                                           << "vmrun listed a line holding a control character.";
+        QTest::newRow("other kind's header") << true << 0 << false << "Total running VMs: 0\n" << "" << ""
+                                             << "Total running VMs: 0";
     }
 
     void failureReason()
     {
-        QFETCH(QString, output);
-        QFETCH(QString, error);
+        QFETCH(bool, registered);
         QFETCH(int, exitCode);
+        QFETCH(bool, timedOut);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        QFETCH(QString, error);
         QFETCH(QString, reason);
-        QCOMPARE(VM_Listing::FailureReason(output, error, exitCode), reason);
+        const VM_Listing::Kind kind = registered ? VM_Listing::Kind::Registered : VM_Listing::Kind::Running;
+        QCOMPARE(VM_Listing::FailureReason(kind, {exitCode, timedOut, output, errors, error}), reason);
+        // A listing that has a reason is one that is not accepted.
+        QVERIFY(!VM_Listing::Accept(kind, exitCode, timedOut, output));
+    }
+
+    // ---- Marks ---------------------------------------------------------------------------------
+
+    void listedKeys_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("named");
+
+        QTest::newRow("running, named") << false << true << QStringList{"/v/a.vmx", "/v/b.vmx"} << "/v/b.vmx" << true;
+        QTest::newRow("running, not named") << false << true << QStringList{"/v/a.vmx"} << "/v/c.vmx" << false;
+        QTest::newRow("a bundle by a file inside") << false << true << QStringList{"/v/M.vmwarevm/M.vmx"}
+                                                   << "/v/M.vmwarevm" << true;
+        QTest::newRow("registered lines are not cut") << true << false << QStringList{"[ds] M.vmwarevm/M.vmx"}
+                                                      << "[ds] M.vmwarevm" << false;
+        QTest::newRow("remote lines ignore letter case") << true << false << QStringList{"[DS] A/a.VMX"}
+                                                         << "[ds] a/a.vmx" << true;
+        QTest::newRow("local paths as the file system") << false << true << QStringList{"/v/Case.vmx"} << "/v/case.vmx"
+                                                        << (VM_Item::PathCase() == Qt::CaseInsensitive);
+        QTest::newRow("nothing listed") << true << false << QStringList{} << "[ds] a/a.vmx" << false;
+    }
+
+    void listedKeys()
+    {
+        QFETCH(bool, registered);
+        QFETCH(bool, local);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, path);
+        QFETCH(bool, named);
+        const QSet<QString> keys = VM_Listing::ListedKeys(
+            registered ? VM_Listing::Kind::Registered : VM_Listing::Kind::Running, lines, local);
+        QCOMPARE(keys.contains(VM_Listing::PathKey(path, local)), named);
     }
 };
 

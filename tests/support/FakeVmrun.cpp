@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QtTest>
 
 FakeVmrun::FakeVmrun() = default;
@@ -78,8 +77,6 @@ void FakeVmrun::Clear() const
 void FakeVmrun::StopPoller()
 {
     List_Shell *poller = App()->My_ListShell;
-    if (poller->IsRunning())
-        poller->Close();
-    QTRY_VERIFY_WITH_TIMEOUT(!poller->IsRunning(), 3000);
-    poller->My_Timer->stop();
+    poller->Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!poller->IsRunning(), 10000);
 }

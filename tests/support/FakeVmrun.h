@@ -36,8 +36,8 @@ public:
     // Removes every host file and record.
     void Clear() const;
 
-    // Closes the poller's listing if one runs, waits until it ended and stops its pause; fails the
-    // test when it does not end within a few seconds.
+    // Stops the poller (its listing closed, its pause ended) and waits until the listing ended;
+    // fails the test when it does not end within a few seconds.
     static void StopPoller();
 
 private:
