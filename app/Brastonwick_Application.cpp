@@ -4,8 +4,6 @@
 #include "execution/Brastonwick_Shell.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
-#include "log/Log_Viewer.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -18,6 +16,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -315,11 +314,12 @@ QString Brastonwick_Application::GetSaveFile(const QString &start)
 
 int Brastonwick_Application::LogListIndex(int id) const
 {
-    Brastonwick_Window *window = Brastonwick_Window::Existing();
-    if (!window || !window->My_LogViewer)
-        return -1;
-    return window->My_LogViewer->LogListIndex(id);
+    return LogListLookup ? LogListLookup(id) : -1;
 }
+
+void Brastonwick_Application::SetLogListLookup(std::function<int(int)> lookup) { LogListLookup = std::move(lookup); }
+
+void Brastonwick_Application::SetConfigurationSource(Configuration_Source *source) { My_ConfigurationSource = source; }
 
 QString Brastonwick_Application::DataFolderPath()
 {

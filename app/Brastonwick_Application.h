@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLockFile;
+class Configuration_Source;
 class Brastonwick_Shell;
 class List_Shell;
 class ListRegisteredVM_Shell;
@@ -75,8 +76,14 @@ public:
     // the platform starts it.
     QString GetSaveFile(const QString &start);
 
-    // The log row that holds a log entry id, -1 when none does.
+    // The log row that holds a log entry id, -1 when none does. The log's owner registers the
+    // lookup when it makes the log (an empty one unregisters it).
     int LogListIndex(int id) const;
+    void SetLogListLookup(std::function<int(int)> lookup);
+
+    // Who hands the quit's save its records (the main window, while it exists); null when none.
+    void SetConfigurationSource(Configuration_Source *source);
+    Configuration_Source *ConfigurationSource() const { return My_ConfigurationSource; }
 
     // The configuration database's folder and file.
     static QString DataFolderPath();
@@ -111,6 +118,8 @@ private:
     void LogCurrentException();
 
     bool QuitRequested_Boolean = false;
+    std::function<int(int)> LogListLookup;
+    Configuration_Source *My_ConfigurationSource = nullptr;
 };
 
 // The one application object.

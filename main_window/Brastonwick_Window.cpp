@@ -2,11 +2,13 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "app/Configuration_Save.h"
 #include "commands/Command_Builder.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/List_Shell.h"
 #include "inventory/Inventory.h"
 #include "log/Log_Viewer.h"
+#include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
@@ -65,6 +67,11 @@ Brastonwick_Window::~Brastonwick_Window()
 {
     if (openWindow == this)
         openWindow = nullptr;
+    // The application asks the window that made the lists, while it exists.
+    if (App()->ConfigurationSource() == static_cast<Configuration_Source *>(this)) {
+        App()->SetConfigurationSource(nullptr);
+        App()->SetLogListLookup({});
+    }
     // The buttons outlive this part of the window while its children are destroyed.
     for (int position = 0; My_Toolbar && position < My_Toolbar->Count(); ++position)
         disconnect(My_Toolbar->Item(position), nullptr, this, nullptr);
@@ -224,6 +231,26 @@ void Brastonwick_Window::CreateParts()
     My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
     My_CommandBuilder =
         new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
+
+    // What the application hands on to others: the log's row lookup and the records to save.
+    Brastonwick_Application *app = App();
+    app->SetConfigurationSource(this);
+    QPointer<Log_Viewer> log = My_LogViewer;
+    app->SetLogListLookup([log](int id) { return log ? log->LogListIndex(id) : -1; });
+}
+
+void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configuration_Database::Contents *contents)
+{
+    if (My_Inventory)
+        contents->VMs = My_Inventory->Records();
+    if (My_LogViewer)
+        contents->Log = My_LogViewer->Records(quitTime);
+    contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Brastonwick"), this));
+    // A result window that was never made this run keeps the frame it had saved.
+    if (const Result_Window *result = Result_Window::Existing())
+        contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Result"), result));
+    else if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
+        contents->Windows.append(*saved);
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------
