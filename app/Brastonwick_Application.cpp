@@ -24,39 +24,6 @@
 #include <system_error>
 #include <unistd.h>
 
-// ---- HostDictionary ------------------------------------------------------------------------
-
-bool HostDictionary::HasKey(const QString &host) const { return Entries.contains(host.toCaseFolded()); }
-
-QString HostDictionary::Value(const QString &host) const
-{
-    return Entries.value(host.toCaseFolded()).second;
-}
-
-void HostDictionary::SetValue(const QString &host, const QString &connection)
-{
-    const QString key = host.toCaseFolded();
-    auto it = Entries.find(key);
-    if (it == Entries.end())
-        Entries.insert(key, {host, connection});
-    else
-        it->second = connection;
-}
-
-void HostDictionary::Remove(const QString &host) { Entries.remove(host.toCaseFolded()); }
-
-QStringList HostDictionary::Keys() const
-{
-    QStringList keys;
-    for (const auto &entry : Entries)
-        keys.append(entry.first);
-    keys.sort(Qt::CaseInsensitive);
-    return keys;
-}
-
-int HostDictionary::Count() const { return int(Entries.size()); }
-void HostDictionary::Clear() { Entries.clear(); }
-
 // ---- Brastonwick_Application ---------------------------------------------------------------
 
 Brastonwick_Application::Brastonwick_Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -67,9 +34,11 @@ Brastonwick_Application::Brastonwick_Application(int &argc, char **argv) : QAppl
     // The quit on closing the last window goes through the quit routine, not straight to quit().
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::lastWindowClosed, this, [this] { RequestQuit(); });
+    // The store reads nothing in a Shift start.
+    Configuration_Database::SetShiftStartQuery([this] { return Shift_Boolean; });
 }
 
-Brastonwick_Application::~Brastonwick_Application() = default;
+Brastonwick_Application::~Brastonwick_Application() { Configuration_Database::SetShiftStartQuery({}); }
 
 Brastonwick_Application *App() { return static_cast<Brastonwick_Application *>(QCoreApplication::instance()); }
 
@@ -232,7 +201,7 @@ bool Brastonwick_Application::CancelQuit()
     CloseChildProcesses();
 
     if (!Shift_Boolean)
-        Configuration_Save::Save();
+        SaveConfiguration();
 
     if (My_Mutex)
         My_Mutex->unlock();
@@ -319,18 +288,16 @@ int Brastonwick_Application::LogListIndex(int id) const
 
 void Brastonwick_Application::SetLogListLookup(std::function<int(int)> lookup) { LogListLookup = std::move(lookup); }
 
+void Brastonwick_Application::SaveConfiguration()
+{
+    Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource);
+}
+
 void Brastonwick_Application::SetConfigurationSource(Configuration_Source *source) { My_ConfigurationSource = source; }
 
-QString Brastonwick_Application::DataFolderPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Brastonwick");
-}
+QString Brastonwick_Application::DataFolderPath() { return Configuration_Database::FolderPath(); }
 
-QString Brastonwick_Application::DatabasePath()
-{
-    return DataFolderPath() + QStringLiteral("/Brastonwick.db");
-}
+QString Brastonwick_Application::DatabasePath() { return Configuration_Database::FilePath(); }
 
 bool Brastonwick_Application::event(QEvent *event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostDictionary.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QString>
@@ -12,23 +14,6 @@ class Configuration_Source;
 class Brastonwick_Shell;
 class List_Shell;
 class ListRegisteredVM_Shell;
-
-// Host names compare without regard to letter case, like every other text of the program that
-// is not a path: the dictionary keeps the case it was given and finds a host in any case.
-class HostDictionary
-{
-public:
-    bool HasKey(const QString &host) const;
-    QString Value(const QString &host) const;
-    void SetValue(const QString &host, const QString &connection);
-    void Remove(const QString &host);
-    QStringList Keys() const;                   // in the case they were first given, sorted
-    int Count() const;
-    void Clear();
-
-private:
-    QHash<QString, QPair<QString, QString>> Entries; // folded key -> (host, connection)
-};
 
 // The program's one application object and shared blackboard: every part reaches it through
 // App() and reads or writes its state fields directly.
@@ -81,6 +66,8 @@ public:
     int LogListIndex(int id) const;
     void SetLogListLookup(std::function<int(int)> lookup);
 
+    // The quit's save: the hosts and what the configuration source hands over.
+    void SaveConfiguration();
     // Who hands the quit's save its records (the main window, while it exists); null when none.
     void SetConfigurationSource(Configuration_Source *source);
     Configuration_Source *ConfigurationSource() const { return My_ConfigurationSource; }

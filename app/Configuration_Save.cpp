@@ -1,7 +1,8 @@
 #include "app/Configuration_Save.h"
 
-#include "app/Brastonwick_Application.h"
 #include "app/Configuration_Source.h"
+#include "app/HostDictionary.h"
+#include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/MessageText.h"
@@ -137,17 +138,15 @@ Configuration_Database::Frame Configuration_Save::FrameOf(const QString &name, c
     return frame;
 }
 
-void Configuration_Save::Save()
+void Configuration_Save::Save(const HostDictionary &hosts, Configuration_Source *source)
 {
     QStringList alerts;
     try {
         // A log still to be restored is restored first, so that nothing of it is lost (and a
         // store found unreadable by that is treated as such before anything is gathered).
-        Configuration_Source *source = App()->ConfigurationSource();
         if (source)
             source->FinishRestore();
         Configuration_Database::Contents contents;
-        const HostDictionary &hosts = App()->Host_Dictionary;
         for (const QString &host : hosts.Keys())
             contents.Hosts.append({host, hosts.Value(host)});
 
@@ -162,7 +161,7 @@ void Configuration_Save::Save()
         alerts = QStringList{FailureAlert()};
     }
     for (const QString &alert : std::as_const(alerts))
-        App()->MessageBox(alert, true);
+        Alerts::Show(alert, true);
 }
 
 QStringList Configuration_Save::Write(const Configuration_Database::Contents &contents)

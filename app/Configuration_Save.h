@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class Configuration_Source;
+class HostDictionary;
 class QWidget;
 
 // Writes the configuration database at quit from the records the parts hand over. All four
@@ -14,10 +16,10 @@ class QWidget;
 class Configuration_Save
 {
 public:
-    // Gathers the hosts and what the application's configuration source hands over (the
-    // lists' records and the window frames), writes them, and reports what went wrong in
+    // Writes the given hosts and what the source hands over (the lists' records and the window
+    // frames; with no source, the result window's saved frame), and reports what went wrong in
     // caution alerts; never raises.
-    static void Save();
+    static void Save(const HostDictionary &hosts, Configuration_Source *source);
 
     // A window's frame as it reports it; all four -1 in full-screen mode.
     static Configuration_Database::Frame FrameOf(const QString &name, const QWidget *window);

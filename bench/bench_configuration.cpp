@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     for (const char *which : {"save (new file)", "save (replacing the file)"}) {
         QElapsedTimer clock;
         clock.start();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         std::printf("%-34s %9.1f ms\n", which, Milliseconds(clock));
         const QStringList alerts = Alerts::TakeTexts();
         if (!alerts.isEmpty()) {

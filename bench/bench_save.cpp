@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer clock;
             clock.start();
-            Configuration_Save::Save();
+            App()->SaveConfiguration();
             save = std::min(save, Milliseconds(clock));
             if (!Alerts::TakeTexts().isEmpty()) {
                 std::fprintf(stderr, "the save failed\n");

@@ -144,7 +144,7 @@ void SaveLists(int machines, int entries)
     App()->Host_Dictionary.Clear();
     BenchFill::Machines(window->VM_Listbox, machines, 20);
     BenchFill::Log(window->Log_Listbox, entries, 2048);
-    Configuration_Save::Save();
+    App()->SaveConfiguration();
     if (!Alerts::TakeTexts().isEmpty()) {
         std::fprintf(stderr, "the save failed\n");
         std::exit(1);

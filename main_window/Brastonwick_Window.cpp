@@ -229,11 +229,12 @@ void Brastonwick_Window::CreateParts()
     };
     My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
     My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
-    My_CommandBuilder =
-        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
+    Brastonwick_Application *app = App();
+    My_CommandBuilder = new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this,
+                                             &vDiskManager_String, My_Inventory, &app->VMsPath_String},
+                                            this);
 
     // What the application hands on to others: the log's row lookup and the records to save.
-    Brastonwick_Application *app = App();
     app->SetConfigurationSource(this);
     QPointer<Log_Viewer> log = My_LogViewer;
     app->SetLogListLookup([log](int id) { return log ? log->LogListIndex(id) : -1; });

@@ -320,7 +320,7 @@ private:
     {
         QFile::remove(File());
         FillLists();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         QVERIFY(QFile::exists(File()));
     }

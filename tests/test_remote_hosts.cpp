@@ -488,7 +488,7 @@ private slots:
         Poller()->My_Timer->stop();
         const QStringList rows = Rows();
         QCOMPARE(rows.size(), 2);
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QVERIFY(Alerts::TakeRecords().isEmpty());
         Window.reset();
         App()->Host_Dictionary.Clear();
