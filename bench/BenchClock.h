@@ -7,6 +7,7 @@
 #include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,30 @@ inline double QuotingLoop(const QList<ShellMachine> &machines, const QString &to
         *lines = out.open(QIODevice::ReadOnly) ? int(out.readAll().count('\n')) : 0;
     }
     return elapsed;
+}
+
+// The sqlcipher command-line tool running the query on the store with its key: the best of the
+// given rounds, in milliseconds, -1 when the tool fails.
+inline double SqlcipherQuery(const QString &file, QByteArray key, const QByteArray &query, int rounds = 3)
+{
+    const QByteArray script = "PRAGMA key = '" + key.replace("'", "''") +
+                              "';\nPRAGMA cipher_page_size = 1024;\nPRAGMA kdf_iter = 64000;\n" + query + "\n";
+    double best = -1;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess tool;
+        QElapsedTimer clock;
+        clock.start();
+        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), file});
+        if (!tool.waitForStarted(10000))
+            return -1;
+        tool.write(script);
+        tool.closeWriteChannel();
+        if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+            return -1;
+        const double ms = Milliseconds(clock);
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
 }
 
 // Prints a figure beside its baseline with the ratio and the target (at most that ratio);
