@@ -64,25 +64,33 @@ inline double QuotingLoop(const QList<ShellMachine> &machines, const QString &to
     return elapsed;
 }
 
-// The sqlcipher command-line tool running the query on the store with its key: the best of the
-// given rounds, in milliseconds, -1 when the tool fails.
+// The sqlcipher command-line tool running a script on a store: its milliseconds, -1 when the
+// tool fails or says anything on its standard error.
+inline double Sqlcipher(const QString &file, const QByteArray &script)
+{
+    QProcess tool;
+    QElapsedTimer clock;
+    clock.start();
+    tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), file});
+    if (!tool.waitForStarted(10000))
+        return -1;
+    tool.write(script);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(600000) || tool.exitCode() != 0 || !tool.readAllStandardError().isEmpty())
+        return -1;
+    return Milliseconds(clock);
+}
+
+// The same tool running the query on the store with its key: the best of the given rounds.
 inline double SqlcipherQuery(const QString &file, QByteArray key, const QByteArray &query, int rounds = 3)
 {
     const QByteArray script = "PRAGMA key = '" + key.replace("'", "''") +
                               "';\nPRAGMA cipher_page_size = 1024;\nPRAGMA kdf_iter = 64000;\n" + query + "\n";
     double best = -1;
     for (int round = 0; round < rounds; ++round) {
-        QProcess tool;
-        QElapsedTimer clock;
-        clock.start();
-        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), file});
-        if (!tool.waitForStarted(10000))
+        const double ms = Sqlcipher(file, script);
+        if (ms < 0)
             return -1;
-        tool.write(script);
-        tool.closeWriteChannel();
-        if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
-            return -1;
-        const double ms = Milliseconds(clock);
         best = best < 0 ? ms : std::min(best, ms);
     }
     return best;
