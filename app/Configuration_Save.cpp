@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -153,8 +155,14 @@ void Configuration_Save::Save(const HostDictionary &hosts, Configuration_Source 
         const QString quitTime = Clock::NowText();
         if (source)
             source->GatherConfiguration(quitTime, &contents);
-        else if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
-            contents.Windows.append(*saved);
+        // A window that was never made this run keeps the frame it had saved.
+        const auto handed = [&contents](const QString &name) {
+            return std::any_of(contents.Windows.cbegin(), contents.Windows.cend(),
+                               [&name](const Configuration_Database::Frame &frame) { return frame.Name == name; });
+        };
+        if (!handed(QStringLiteral("Result")))
+            if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
+                contents.Windows.append(*saved);
 
         alerts = Write(contents);
     } catch (...) {

@@ -16,9 +16,9 @@ class QWidget;
 class Configuration_Save
 {
 public:
-    // Writes the given hosts and what the source hands over (the lists' records and the window
-    // frames; with no source, the result window's saved frame), and reports what went wrong in
-    // caution alerts; never raises.
+    // Writes the given hosts and what the source hands over (the lists' records and the frames
+    // of the windows made this run; the result window's saved frame when it was not made), and
+    // reports what went wrong in caution alerts; never raises.
     static void Save(const HostDictionary &hosts, Configuration_Source *source);
 
     // A window's frame as it reports it; all four -1 in full-screen mode.

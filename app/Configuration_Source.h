@@ -15,6 +15,6 @@ public:
     // so that nothing of it is lost; a store found unreadable by that is treated as such.
     virtual void FinishRestore() = 0;
     // Adds the machine list's rows, the log's rows (an entry still executing ends at the quit
-    // time) and the window frames to the contents.
+    // time) and the frames of the windows made this run to the contents.
     virtual void GatherConfiguration(const QString &quitTime, Configuration_Database::Contents *contents) = 0;
 };

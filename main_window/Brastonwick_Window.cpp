@@ -247,11 +247,10 @@ void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configurat
     if (My_LogViewer)
         contents->Log = My_LogViewer->Records(quitTime);
     contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Brastonwick"), this));
-    // A result window that was never made this run keeps the frame it had saved.
+    // A result window that was never made this run keeps the frame it had saved (the save
+    // sees to that).
     if (const Result_Window *result = Result_Window::Existing())
         contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Result"), result));
-    else if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
-        contents->Windows.append(*saved);
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------
