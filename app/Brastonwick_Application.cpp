@@ -4,8 +4,6 @@
 #include "execution/Brastonwick_Shell.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
-#include "log/Log_Viewer.h"
-#include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -20,45 +18,13 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-
-// ---- HostDictionary ------------------------------------------------------------------------
-
-bool HostDictionary::HasKey(const QString &host) const { return Entries.contains(host.toCaseFolded()); }
-
-QString HostDictionary::Value(const QString &host) const
-{
-    return Entries.value(host.toCaseFolded()).second;
-}
-
-void HostDictionary::SetValue(const QString &host, const QString &connection)
-{
-    const QString key = host.toCaseFolded();
-    auto it = Entries.find(key);
-    if (it == Entries.end())
-        Entries.insert(key, {host, connection});
-    else
-        it->second = connection;
-}
-
-void HostDictionary::Remove(const QString &host) { Entries.remove(host.toCaseFolded()); }
-
-QStringList HostDictionary::Keys() const
-{
-    QStringList keys;
-    for (const auto &entry : Entries)
-        keys.append(entry.first);
-    keys.sort(Qt::CaseInsensitive);
-    return keys;
-}
-
-int HostDictionary::Count() const { return int(Entries.size()); }
-void HostDictionary::Clear() { Entries.clear(); }
 
 // ---- Brastonwick_Application ---------------------------------------------------------------
 
@@ -70,9 +36,11 @@ Brastonwick_Application::Brastonwick_Application(int &argc, char **argv) : QAppl
     // The quit on closing the last window goes through the quit routine, not straight to quit().
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::lastWindowClosed, this, [this] { RequestQuit(); });
+    // The store reads nothing in a Shift start.
+    Configuration_Database::SetShiftStartQuery([this] { return Shift_Boolean; });
 }
 
-Brastonwick_Application::~Brastonwick_Application() = default;
+Brastonwick_Application::~Brastonwick_Application() { Configuration_Database::SetShiftStartQuery({}); }
 
 Brastonwick_Application *App() { return static_cast<Brastonwick_Application *>(QCoreApplication::instance()); }
 
@@ -312,7 +280,7 @@ bool Brastonwick_Application::CancelQuit()
     CloseChildProcesses();
 
     if (!Shift_Boolean)
-        Configuration_Save::Save();
+        SaveConfiguration();
 
     if (My_Mutex)
         My_Mutex->unlock();
@@ -397,22 +365,23 @@ QString Brastonwick_Application::GetSaveFile(const QString &start)
 
 int Brastonwick_Application::LogListIndex(int id) const
 {
-    Brastonwick_Window *window = Brastonwick_Window::Existing();
-    if (!window || !window->My_LogViewer)
-        return -1;
-    return window->My_LogViewer->LogListIndex(id);
+    return LogListLookup ? LogListLookup(id) : -1;
 }
 
-QString Brastonwick_Application::DataFolderPath()
+void Brastonwick_Application::SetLogListLookup(std::function<int(int)> lookup) { LogListLookup = std::move(lookup); }
+
+void Brastonwick_Application::SaveConfiguration()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Brastonwick");
+    // Told as every alert is, so that a quit nobody watches tells it where nobody has to answer.
+    for (const QString &alert : Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource))
+        MessageBox(alert, true);
 }
 
-QString Brastonwick_Application::DatabasePath()
-{
-    return DataFolderPath() + QStringLiteral("/Brastonwick.db");
-}
+void Brastonwick_Application::SetConfigurationSource(Configuration_Source *source) { My_ConfigurationSource = source; }
+
+QString Brastonwick_Application::DataFolderPath() { return Configuration_Database::FolderPath(); }
+
+QString Brastonwick_Application::DatabasePath() { return Configuration_Database::FilePath(); }
 
 bool Brastonwick_Application::event(QEvent *event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostDictionary.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QString>
@@ -8,27 +10,11 @@
 #include <memory>
 
 class QLockFile;
+class Configuration_Source;
 class Brastonwick_Shell;
 class List_Shell;
 class ListRegisteredVM_Shell;
 class TerminationSignals;
-
-// Host names compare without regard to letter case, like every other text of the program that
-// is not a path: the dictionary keeps the case it was given and finds a host in any case.
-class HostDictionary
-{
-public:
-    bool HasKey(const QString &host) const;
-    QString Value(const QString &host) const;
-    void SetValue(const QString &host, const QString &connection);
-    void Remove(const QString &host);
-    QStringList Keys() const;                   // in the case they were first given, sorted
-    int Count() const;
-    void Clear();
-
-private:
-    QHash<QString, QPair<QString, QString>> Entries; // folded key -> (host, connection)
-};
 
 // The program's one application object and shared blackboard: every part reaches it through
 // App() and reads or writes its state fields directly.
@@ -88,8 +74,17 @@ public:
     // the platform starts it.
     QString GetSaveFile(const QString &start);
 
-    // The log row that holds a log entry id, -1 when none does.
+    // The log row that holds a log entry id, -1 when none does. The log's owner registers the
+    // lookup when it makes the log (an empty one unregisters it).
     int LogListIndex(int id) const;
+    void SetLogListLookup(std::function<int(int)> lookup);
+
+    // The quit's save: the hosts and what the configuration source hands over; what went wrong
+    // is told in caution alerts.
+    void SaveConfiguration();
+    // Who hands the quit's save its records (the main window, while it exists); null when none.
+    void SetConfigurationSource(Configuration_Source *source);
+    Configuration_Source *ConfigurationSource() const { return My_ConfigurationSource; }
 
     // The configuration database's folder and file.
     static QString DataFolderPath();
@@ -130,6 +125,8 @@ private:
     bool QuitWithoutQuestions_Boolean = false;
     bool QuitQuestion_Boolean = false;          // a question of the quit routine is showing
     int QuitStatus_Integer = 0;
+    std::function<int(int)> LogListLookup;
+    Configuration_Source *My_ConfigurationSource = nullptr;
 };
 
 // The one application object.

@@ -1,6 +1,5 @@
 #include "app/Configuration_Database.h"
 
-#include "app/Brastonwick_Application.h"
 #include "platform/Database.h"
 #include "platform/MessageText.h"
 
@@ -72,9 +71,17 @@ QString Configuration_Database::ApplicationDataPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString Configuration_Database::FolderPath() { return Brastonwick_Application::DataFolderPath(); }
+QString Configuration_Database::FolderPath() { return ApplicationDataPath() + QStringLiteral("/Brastonwick"); }
 
-QString Configuration_Database::FilePath() { return Brastonwick_Application::DatabasePath(); }
+QString Configuration_Database::FilePath() { return FolderPath() + QStringLiteral("/Brastonwick.db"); }
+
+namespace {
+std::function<bool()> shiftStartQuery;
+
+bool ShiftStart() { return shiftStartQuery && shiftStartQuery(); }
+} // namespace
+
+void Configuration_Database::SetShiftStartQuery(std::function<bool()> query) { shiftStartQuery = std::move(query); }
 
 bool Configuration_Database::FolderIsLink() { return QFileInfo(FolderPath()).isSymLink(); }
 
@@ -93,7 +100,7 @@ std::unique_ptr<Database> Configuration_Database::OpenForReading(ReadStatus *sta
     };
     result(ReadStatus::NothingToRead);
 
-    if (App() && App()->Shift_Boolean)
+    if (ShiftStart())
         return nullptr;
 
     const QString applicationData = ApplicationDataPath();
@@ -195,7 +202,7 @@ const Configuration_Database::Contents &Configuration_Database::SavedBeforeLog(R
     const QByteArray key = Key();
     const std::optional<FileIdentity> identity = IdentityOf(FilePath());
     if (snapshot.Taken && snapshot.Key == key && snapshot.Identity == identity &&
-        !(App() && App()->Shift_Boolean) && !FolderIsLink())
+        !(ShiftStart()) && !FolderIsLink())
         return Answer(snapshot.Status, status);
 
     ReadStatus opened = ReadStatus::NothingToRead;
@@ -211,7 +218,7 @@ const Configuration_Database::Contents &Configuration_Database::SavedBeforeLog(R
         }
     }
     // A Shift start reads nothing now, but a later reading may.
-    if (!(App() && App()->Shift_Boolean)) {
+    if (!(ShiftStart())) {
         snapshot.Taken = true;
         snapshot.Status = opened;
         snapshot.Identity = identity;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,10 @@ public:
     static QString ApplicationDataPath();
     static QString FolderPath();
     static QString FilePath();
+
+    // Whether this run is a Shift start (nothing is read while it is): the application object
+    // registers its answer; without one, no run is.
+    static void SetShiftStartQuery(std::function<bool()> query);
     // Whether the product folder is a symbolic link (refused: never followed), and the alert
     // that says so.
     static bool FolderIsLink();

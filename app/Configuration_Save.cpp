@@ -1,10 +1,7 @@
 #include "app/Configuration_Save.h"
 
-#include "app/Brastonwick_Application.h"
-#include "inventory/Inventory.h"
-#include "log/Log_Viewer.h"
-#include "log/Result_Window.h"
-#include "main_window/Brastonwick_Window.h"
+#include "app/Configuration_Source.h"
+#include "app/HostDictionary.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/MessageText.h"
@@ -13,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,21 +23,6 @@
 namespace {
 
 int lastStatementCount = 0;
-
-// A window's frame as it reports it; all four -1 in full-screen mode.
-Configuration_Database::Frame FrameOf(const QString &name, const QWidget *window)
-{
-    Configuration_Database::Frame frame;
-    frame.Name = name;
-    if (window->isFullScreen())
-        return frame;
-    const QRect geometry = window->geometry();
-    frame.Left = geometry.x();
-    frame.Top = geometry.y();
-    frame.Width = geometry.width();
-    frame.Height = geometry.height();
-    return frame;
-}
 
 bool IsRealFolder(const QString &path)
 {
@@ -140,39 +125,49 @@ QString Configuration_Save::MovedAside(const QString &path)
 
 int Configuration_Save::StatementCount() { return lastStatementCount; }
 
-void Configuration_Save::Save()
+Configuration_Database::Frame Configuration_Save::FrameOf(const QString &name, const QWidget *window)
+{
+    Configuration_Database::Frame frame;
+    frame.Name = name;
+    if (window->isFullScreen())
+        return frame;
+    const QRect geometry = window->geometry();
+    frame.Left = geometry.x();
+    frame.Top = geometry.y();
+    frame.Width = geometry.width();
+    frame.Height = geometry.height();
+    return frame;
+}
+
+QStringList Configuration_Save::Save(const HostDictionary &hosts, Configuration_Source *source)
 {
     QStringList alerts;
     try {
         // A log still to be restored is restored first, so that nothing of it is lost (and a
         // store found unreadable by that is treated as such before anything is gathered).
-        if (Brastonwick_Window *window = Brastonwick_Window::Existing())
-            window->FinishLogRestore();
+        if (source)
+            source->FinishRestore();
         Configuration_Database::Contents contents;
-        const HostDictionary &hosts = App()->Host_Dictionary;
         for (const QString &host : hosts.Keys())
             contents.Hosts.append({host, hosts.Value(host)});
 
         const QString quitTime = Clock::NowText();
-        if (Brastonwick_Window *window = Brastonwick_Window::Existing()) {
-            if (window->My_Inventory)
-                contents.VMs = window->My_Inventory->Records();
-            if (window->My_LogViewer)
-                contents.Log = window->My_LogViewer->Records(quitTime);
-            contents.Windows.append(FrameOf(QStringLiteral("Brastonwick"), window));
-        }
-        // A result window that was never made this run keeps the frame it had saved.
-        if (const Result_Window *result = Result_Window::Existing())
-            contents.Windows.append(FrameOf(QStringLiteral("Result"), result));
-        else if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
-            contents.Windows.append(*saved);
+        if (source)
+            source->GatherConfiguration(quitTime, &contents);
+        // A window that was never made this run keeps the frame it had saved.
+        const auto handed = [&contents](const QString &name) {
+            return std::any_of(contents.Windows.cbegin(), contents.Windows.cend(),
+                               [&name](const Configuration_Database::Frame &frame) { return frame.Name == name; });
+        };
+        if (!handed(QStringLiteral("Result")))
+            if (const auto saved = Configuration_Database::StartupFrame(QStringLiteral("Result")))
+                contents.Windows.append(*saved);
 
         alerts = Write(contents);
     } catch (...) {
         alerts = QStringList{FailureAlert()};
     }
-    for (const QString &alert : std::as_const(alerts))
-        App()->MessageBox(alert, true);
+    return alerts;
 }
 
 QStringList Configuration_Save::Write(const Configuration_Database::Contents &contents)

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+class Configuration_Source;
+class HostDictionary;
+class QWidget;
+
 // Writes the configuration database at quit from the records the parts hand over. All four
 // tables are written in one transaction into a new file, which then replaces the old one in a
 // single rename; the first statement that fails rolls it back and the new file is dropped, so
@@ -12,9 +16,13 @@
 class Configuration_Save
 {
 public:
-    // Gathers the records of the open main window's parts and the window frames, writes them,
-    // and reports what went wrong in caution alerts; never raises.
-    static void Save();
+    // Writes the given hosts and what the source hands over (the lists' records and the frames
+    // of the windows made this run; the result window's saved frame when it was not made), and
+    // answers the alerts to show of what went wrong (none when all went well); never raises.
+    static QStringList Save(const HostDictionary &hosts, Configuration_Source *source);
+
+    // A window's frame as it reports it; all four -1 in full-screen mode.
+    static Configuration_Database::Frame FrameOf(const QString &name, const QWidget *window);
 
     // Writes the given contents; answers the alerts to show (none when all went well). Needs
     // no window.

@@ -1,7 +1,8 @@
 // Times Build through the main window: Start for 1,000 selected machines (half of them on 10
 // remote hosts) and Create Disk for 1,000 local machines, each from the Build call until the new
-// entry shows in the result window, its sheet answered at once. The baseline is a shell loop
-// printing as many lines of the same length, measured in the same run.
+// entry shows in the result window, its sheet answered at once. The baseline, measured in the
+// same run, is what a user would otherwise do: a bash loop that reads the same machines and
+// quotes each path (and password) into the same command line with printf %q.
 
 #include "BenchClock.h"
 #include "TemporaryHome.h"
@@ -17,9 +18,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,8 +32,31 @@ constexpr int Machines = 1000;
 constexpr int Hosts = 10;
 const QChar US = QChar(31);
 
+// At most this many times the shell loop's time.
+constexpr double Target = 4.0;
+// Each figure is the median of this many runs, the program's and the shell's alike.
+constexpr int Runs = 3;
+
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 using BenchClock::Milliseconds;
-using BenchClock::ShellBaseline;
+using BenchClock::ShellMachine;
+
+// The machines as the shell loop reads them: the host's options as typed once, the password,
+// the path and the display name.
+QList<ShellMachine> ShellMachines(const ListBox *list, const QHash<QString, QString> &hostOptions)
+{
+    QList<ShellMachine> machines;
+    for (int row = 0; row < list->ListCount(); ++row) {
+        const VM_Row vm = VM_Row::Read(*list, row);
+        machines.append({hostOptions.value(vm.Host), QStringLiteral("pw %1").arg(row), vm.Path, vm.DisplayName});
+    }
+    return machines;
+}
 
 void AddMachines(ListBox *list, bool remoteHalf)
 {
@@ -93,14 +119,6 @@ double TimedBuild(Brastonwick_Window *window)
     return elapsed;
 }
 
-void Report(const char *what, double ms, const QString &commandText, double baseline)
-{
-    std::printf("%s: %.2f ms (%lld lines, %lld characters); shell loop printing as many lines: %.2f ms; "
-                "ratio %.3f\n",
-                what, ms, static_cast<long long>(commandText.count(US) + 1),
-                static_cast<long long>(commandText.size()), baseline, baseline > 0 ? ms / baseline : 0.0);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,32 +128,69 @@ int main(int argc, char **argv)
     Alerts::SetTestMode(true);
     App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
     App()->VMsPath_String = QStringLiteral("/home/user/Virtual Machines");
+    QHash<QString, QString> hostOptions;
     for (int h = 0; h < Hosts; ++h) {
         const QString host = QStringLiteral("esx%1.example.com").arg(h);
-        App()->Host_Dictionary.SetValue(host, QStringList{"-T esx", "-h " + host, "-P 902", "-u root",
-                                                          "-p " + CommandLine::Quote(QStringLiteral("secret %1").arg(h), true)}
-                                                  .join(US));
+        const QStringList options{"-T esx", "-h " + host, "-P 902", "-u root",
+                                  "-p " + CommandLine::Quote(QStringLiteral("secret %1").arg(h), true)};
+        App()->Host_Dictionary.SetValue(host, options.join(US));
+        hostOptions.insert(host, options.join(QLatin1Char(' ')));
     }
     Brastonwick_Window *window = Brastonwick_Window::Instance();
     window->vDiskManager_String = CommandLine::Quote(QStringLiteral(FAKE_TOOLS_DIR "/vmware-vdiskmanager"), false);
     window->show();
 
+    const QString vmrun = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
+    const QString vdiskmanager = QStringLiteral(FAKE_TOOLS_DIR "/vmware-vdiskmanager");
     AddMachines(window->VM_Listbox, true);
+    const QList<ShellMachine> startMachines = ShellMachines(window->VM_Listbox, hostOptions);
     SelectCommand(window->Command_Listbox, QStringLiteral("Start"));
-    const double start = TimedBuild(window);
+    QList<double> runs;
+    for (int run = 0; run < Runs; ++run)
+        runs.append(TimedBuild(window));
+    const double firstStart = runs.first();
+    const double start = Median(runs);
     const QString startText =
         window->Log_Listbox->CellTag(window->Log_Listbox->ListCount() - 1, Log_Entry::CommandColumn).toString();
 
     AddMachines(window->VM_Listbox, false);
+    const QList<ShellMachine> diskMachines = ShellMachines(window->VM_Listbox, hostOptions);
     SelectCommand(window->Command_Listbox, QStringLiteral("Create Disk"));
-    const double create = TimedBuild(window);
+    runs.clear();
+    for (int run = 0; run < Runs; ++run)
+        runs.append(TimedBuild(window));
+    const double firstCreate = runs.first();
+    const double create = Median(runs);
     const QString createText =
         window->Log_Listbox->CellTag(window->Log_Listbox->ListCount() - 1, Log_Entry::CommandColumn).toString();
 
-    const auto average = [](const QString &text) { return int(text.size() / (text.count(US) + 1)); };
-    Report("Build Start for 1,000 machines (500 on 10 hosts)", start, startText,
-           ShellBaseline(Machines, average(startText)));
-    Report("Build Create Disk for 1,000 machines", create, createText, ShellBaseline(Machines, average(createText)));
+    // The same lines from the shell: Start with the host's options and the password, Create Disk
+    // with the new disk beside each configuration file.
+    int startLines = 0, diskLines = 0;
+    QList<double> startRuns, diskRuns;
+    for (int run = 0; run < Runs; ++run) {
+        startRuns.append(BenchClock::QuotingLoop(startMachines, vmrun, QStringLiteral("%q%s -vp %q start %q"),
+                                                              QStringLiteral("\"$tool\" \"$opts\" \"$pw\" \"$path\""),
+                                                              &startLines));
+        diskRuns.append(BenchClock::QuotingLoop(diskMachines, vdiskmanager,
+                                                            QStringLiteral("%q -c -a lsilogic -s 8GB -t 0 %q"),
+                                                            QStringLiteral("\"$tool\" \"${path%/*}/New $name.vmdk\""),
+                                                            &diskLines));
+    }
+    const double startShell = Median(startRuns);
+    const double diskShell = Median(diskRuns);
+    const auto lines = [](const QString &text) { return int(text.count(US) + 1); };
+    if (lines(startText) != Machines || lines(createText) != Machines || startLines != Machines ||
+        diskLines != Machines) {
+        std::fprintf(stderr, "a build or a shell loop made another count of lines\n");
+        return 1;
+    }
+    std::printf("medians of %d runs; the first build of each took %.2f ms and %.2f ms\n", Runs, firstStart,
+                firstCreate);
+    bool met = BenchClock::Report("Build Start for 1,000 machines (500 on 10 hosts) beside the bash loop", start,
+                                  startShell, Target);
+    met = BenchClock::Report("Build Create Disk for 1,000 machines beside the bash loop", create, diskShell, Target) &&
+          met;
     window->close();
-    return 0;
+    return met ? 0 : 1;
 }

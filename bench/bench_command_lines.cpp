@@ -1,6 +1,7 @@
 // Times the composing of command lines: Start for 1,000 virtual machines (half of them on 10
 // remote hosts, with encryption options) and Create Disk for 1,000 local machines, each joined
-// into one command text. The baseline is a shell loop printing 1,000 lines of the same length.
+// into one command text. The baseline is what a user would otherwise do: a bash loop that reads
+// the same machines and quotes each path (and password) into the same line with printf %q.
 
 #include "BenchClock.h"
 #include "commands/Command_Line.h"
@@ -20,13 +21,19 @@ constexpr int Machines = 1000;
 constexpr int Hosts = 10;
 const QChar US = QChar(31);
 
-using BenchClock::Milliseconds;
-using BenchClock::ShellBaseline;
+// Composing takes at most the bash loop's time.
+constexpr double Target = 1.0;
 
-void Report(const char *what, double ms, qsizetype chars, double baseline)
+using BenchClock::Milliseconds;
+using BenchClock::ShellMachine;
+
+QList<ShellMachine> ShellMachines(const QList<Command_Line::Machine> &machines, const QHash<QString, QString> &hosts)
 {
-    std::printf("%s: %.2f ms (%lld characters); shell loop of as many lines: %.2f ms; ratio %.3f\n", what, ms,
-                static_cast<long long>(chars), baseline, baseline > 0 ? ms / baseline : 0.0);
+    QList<ShellMachine> list;
+    for (const Command_Line::Machine &m : machines)
+        list.append({hosts.value(m.RemoteHost).replace(US, QLatin1Char(' ')),
+                     QStringLiteral("key %1").arg(list.size()), m.FullPath, m.DisplayName});
+    return list;
 }
 
 } // namespace
@@ -69,8 +76,15 @@ int main(int argc, char **argv)
         Command_Line::Append(text, r.Line);
     }
     const double start = Milliseconds(clock);
-    Report("Start, 1,000 machines (500 on 10 remote hosts)", start, text.size(),
-           ShellBaseline(Machines, int(text.size() / Machines)));
+    int lines = 0;
+    const double startShell =
+        BenchClock::QuotingLoop(ShellMachines(machines, hosts), QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmrun"),
+                                QStringLiteral("%q%s -vp %q start %q nogui"),
+                                QStringLiteral("\"$tool\" \"$opts\" \"$pw\" \"$path\""), &lines);
+    if (lines != Machines || text.count(US) + 1 != Machines)
+        return 1;
+    bool met = BenchClock::Report("Start, 1,000 machines (500 on 10 remote hosts) beside the bash loop", start,
+                                  startShell, Target);
 
     for (Command_Line::Machine &m : machines) {
         m.RemoteHost.clear();
@@ -92,6 +106,12 @@ int main(int argc, char **argv)
         Command_Line::Append(text, r.Line);
     }
     const double create = Milliseconds(clock);
-    Report("Create Disk, 1,000 machines", create, text.size(), ShellBaseline(Machines, int(text.size() / Machines)));
-    return 0;
+    const double createShell = BenchClock::QuotingLoop(
+        ShellMachines(machines, hosts), QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"),
+        QStringLiteral("%q -c -a lsilogic -s 8GB -t 0 %q"), QStringLiteral("\"$tool\" \"${path%/*}/New $name.vmdk\""),
+        &lines);
+    if (lines != Machines || text.count(US) + 1 != Machines)
+        return 1;
+    met = BenchClock::Report("Create Disk, 1,000 machines beside the bash loop", create, createShell, Target) && met;
+    return met ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 // Times the configuration save at quit and the reading of each saved table, on a configuration
 // of 1,000 virtual machine rows and 10,000 log entries with 2 KB result texts: the raw reads of
-// each table, then the program's own readers restoring the lists and the result window's frame.
+// each table, then the program's own readers restoring the lists (the log as the program's start
+// restores it: set up when the list opens, filled when the window is shown) and the result
+// window's frame. Each restore stands beside the sqlcipher command-line tool reading the same
+// tables whole from the same file, with the ratio and its target.
 
 #include "BenchClock.h"
 #include "TemporaryHome.h"
@@ -31,6 +34,18 @@ constexpr int ResultBytes = 2048;
 volatile qsizetype sink = 0; // keeps the reads from being optimised away
 
 using BenchClock::Milliseconds;
+
+// A restore, which also fills the lists, takes at most 2.5 times the sqlcipher tool's reading of
+// the same rows.
+constexpr double Target = 2.5;
+
+double Sqlcipher(const QByteArray &query)
+{
+    return BenchClock::SqlcipherQuery(Configuration_Database::FilePath(), Configuration_Database::Key(), query);
+}
+
+const QByteArray ReadHostAndVM = "Select * From Host; Select * From VM Order By Row;";
+const QByteArray ReadLog = "Select * From Log Order By Row;";
 
 void Fill(Brastonwick_Window *window)
 {
@@ -112,7 +127,7 @@ int main(int argc, char **argv)
     for (const char *which : {"save (new file)", "save (replacing the file)"}) {
         QElapsedTimer clock;
         clock.start();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         std::printf("%-34s %9.1f ms\n", which, Milliseconds(clock));
         const QStringList alerts = Alerts::TakeTexts();
         if (!alerts.isEmpty()) {
@@ -144,10 +159,16 @@ int main(int argc, char **argv)
     delete Result_Window::Existing();
     delete window;
     App()->Host_Dictionary.Clear();
+    const double vmShell = Sqlcipher(ReadHostAndVM);
+    const double logShell = Sqlcipher(ReadLog);
+    const double bothShell = Sqlcipher(ReadHostAndVM + ' ' + ReadLog);
+    // Each restore reads the file, as a new run of the program does, not what this run's save
+    // kept of it.
+    Configuration_Database::ForgetSaved();
     QElapsedTimer clock;
     clock.start();
     window = Brastonwick_Window::Instance();
-    std::printf("%-34s %9.1f ms\n", "new main window (both lists)", Milliseconds(clock));
+    const double both = Milliseconds(clock);
     const auto restored = [](const char *what, int count, int wanted) {
         if (count != wanted) {
             std::fprintf(stderr, "%s: %d rows restored, %d saved\n", what, count, wanted);
@@ -159,19 +180,26 @@ int main(int argc, char **argv)
 
     window->VM_Listbox->DeleteAllRows();
     App()->Host_Dictionary.Clear();
+    Configuration_Database::ForgetSaved();
     clock.start();
     window->VM_Listbox_Open();
-    std::printf("%-34s %9.1f ms (%d rows)\n", "restore virtual machine list", Milliseconds(clock),
-                window->VM_Listbox->ListCount());
+    const double vms = Milliseconds(clock);
     restored("virtual machine list", window->VM_Listbox->ListCount(), VMRows);
     restored("hosts", App()->Host_Dictionary.Count(), Hosts);
 
+    // The log is restored once the list is open and the window shows, as at the program's start.
     window->Log_Listbox->DeleteAllRows();
+    Configuration_Database::ForgetSaved();
     clock.start();
     window->Log_Listbox_Open();
-    std::printf("%-34s %9.1f ms (%d rows)\n", "restore log list", Milliseconds(clock),
-                window->Log_Listbox->ListCount());
+    window->FinishLogRestore();
+    const double logs = Milliseconds(clock);
     restored("log list", window->Log_Listbox->ListCount(), LogRows);
+
+    bool met = BenchClock::Report("new main window (both lists) beside sqlcipher reading them", both, bothShell, Target);
+    met = BenchClock::Report("restore virtual machine list beside sqlcipher reading Host and VM", vms, vmShell,
+                             Target) && met;
+    met = BenchClock::Report("restore log list beside sqlcipher reading Log", logs, logShell, Target) && met;
 
     clock.start();
     Result_Window::Instance();
@@ -180,5 +208,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a reader reported a problem\n");
         return 1;
     }
-    return 0;
+    return met ? 0 : 1;
 }

@@ -19,6 +19,11 @@
 
 namespace {
 
+// Scan and add within twice the time of find + awk on the same tree, and linear: the cost per
+// machine at 10,000 within 1.5 times that at 1,000.
+constexpr double RatioTarget = 2.0;
+constexpr double LinearTarget = 1.5;
+
 using BenchClock::Milliseconds;
 
 bool Write(const QString &path, const QByteArray &content)
@@ -80,6 +85,7 @@ int main(int argc, char **argv)
     std::printf("%-34s %10s %10s %8s\n", "scan and add into an empty list", "Brastonwick", "find+awk", "ratio");
     double perMachine[2] = {0, 0};
     int index = 0;
+    bool met = true;
     for (const int machines : {1000, 10000}) {
         const QString root = home.Path() + QStringLiteral("/tree%1").arg(machines);
         if (!MakeTree(root, machines)) {
@@ -109,12 +115,18 @@ int main(int argc, char **argv)
             }
             baseline = std::min(baseline, b);
         }
-        std::printf("%-34s %8.0f ms %7.0f ms %7.2fx\n",
-                    qPrintable(QStringLiteral("%1 machines").arg(machines)), best, baseline, best / baseline);
+        const bool sizeMet = best <= RatioTarget * baseline;
+        met = met && sizeMet;
+        std::printf("%-34s %8.0f ms %7.0f ms %7.2fx (target at most %.1fx: %s)\n",
+                    qPrintable(QStringLiteral("%1 machines").arg(machines)), best, baseline, best / baseline,
+                    RatioTarget, sizeMet ? "met" : "MISSED");
         perMachine[index++] = best / machines;
     }
-    std::printf("%-34s %7.3f ms %-10s %7.2fx (1.00: linear)\n", "per machine, 10,000 against 1,000", perMachine[1], "",
-                perMachine[1] / perMachine[0]);
+    const bool linear = perMachine[1] <= LinearTarget * perMachine[0];
+    met = met && linear;
+    std::printf("%-34s %7.3f ms %-10s %7.2fx (1.00: linear; target at most %.1fx: %s)\n",
+                "per machine, 10,000 against 1,000", perMachine[1], "", perMachine[1] / perMachine[0], LinearTarget,
+                linear ? "met" : "MISSED");
 
     // A rescan of a listed tree adds nothing and stays as fast.
     const QString root = home.Path() + QStringLiteral("/tree10000");
@@ -125,5 +137,5 @@ int main(int argc, char **argv)
     std::printf("%-34s %8.0f ms (%d rows, none added)\n", "rescan of the listed 10,000", Milliseconds(clock),
                 list->ListCount());
     delete window;
-    return 0;
+    return met ? 0 : 1;
 }

@@ -50,17 +50,7 @@ QByteArray Script(const QList<Log_Entry::Record> &records)
 double CommandLineInsert(const QString &path, const QByteArray &script)
 {
     QFile::remove(path);
-    QProcess cli;
-    QElapsedTimer clock;
-    clock.start();
-    cli.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), path});
-    if (!cli.waitForStarted(10000))
-        return -1;
-    cli.write(script);
-    cli.closeWriteChannel();
-    if (!cli.waitForFinished(600000) || cli.exitCode() != 0 || !cli.readAllStandardError().isEmpty())
-        return -1;
-    return Milliseconds(clock);
+    return BenchClock::Sqlcipher(path, script);
 }
 
 } // namespace
@@ -87,7 +77,7 @@ int main(int argc, char **argv)
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer clock;
             clock.start();
-            Configuration_Save::Save();
+            App()->SaveConfiguration();
             save = std::min(save, Milliseconds(clock));
             if (!Alerts::TakeTexts().isEmpty()) {
                 std::fprintf(stderr, "the save failed\n");
@@ -106,5 +96,5 @@ int main(int argc, char **argv)
     }
     std::printf("target: at most 2x at every size: %s\n", within ? "met" : "NOT met");
     delete window;
-    return 0;
+    return within ? 0 : 1;
 }

@@ -144,7 +144,7 @@ void SaveLists(int machines, int entries)
     App()->Host_Dictionary.Clear();
     BenchFill::Machines(window->VM_Listbox, machines, 20);
     BenchFill::Log(window->Log_Listbox, entries, 2048);
-    Configuration_Save::Save();
+    App()->SaveConfiguration();
     if (!Alerts::TakeTexts().isEmpty()) {
         std::fprintf(stderr, "the save failed\n");
         std::exit(1);
@@ -177,23 +177,7 @@ int main(int argc, char **argv)
     // The floor under the difference: the sqlcipher command-line tool reading the same store
     // whole (every text of every table), against the same tool only opening it.
     const auto cli = [](const QByteArray &query) {
-        const QByteArray script = "PRAGMA key = '" + Configuration_Database::Key().replace("'", "''") +
-                                  "';\nPRAGMA cipher_page_size = 1024;\nPRAGMA kdf_iter = 64000;\n" + query + "\n";
-        double best = 1e300;
-        for (int round = 0; round < 3; ++round) {
-            QProcess tool;
-            QElapsedTimer clock;
-            clock.start();
-            tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), Configuration_Database::FilePath()});
-            if (!tool.waitForStarted(10000))
-                return -1.0;
-            tool.write(script);
-            tool.closeWriteChannel();
-            if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
-                return -1.0;
-            best = std::min(best, Milliseconds(clock));
-        }
-        return best;
+        return BenchClock::SqlcipherQuery(Configuration_Database::FilePath(), Configuration_Database::Key(), query);
     };
     const double open = cli("Select count(*) From sqlite_master;");
     const double whole = cli("Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
@@ -215,11 +199,13 @@ int main(int argc, char **argv)
                 empty.Restored);
     std::printf("%-40s %9.1f ms (log restored %.1f ms)\n", "program start until shown, large store", large.Shown,
                 large.Restored);
-    std::printf("%-40s %9.2fx (target 1.5x)\n", "ratio until shown", large.Shown / empty.Shown);
+    const bool met = large.Shown > 0 && empty.Shown > 0 && large.Shown <= 1.5 * empty.Shown;
+    std::printf("%-40s %9.2fx (target at most 1.5x: %s)\n", "ratio until shown", large.Shown / empty.Shown,
+                met ? "met" : "MISSED");
     std::printf("%-40s %9.2fx\n", "ratio until the log is restored", large.Restored / empty.Restored);
     std::printf("%-40s %9.1f ms (sqlcipher reading it whole %.1f ms, only opening it %.1f ms)\n",
                 "the large store's own reading, at least", whole - open, whole, open);
     std::printf("%-40s %9.1f ms (sqlcipher reading all but the log's result texts and Row %.1f ms)\n",
                 "  the same without the log's results", withoutResults - open, withoutResults);
-    return 0;
+    return met ? 0 : 1;
 }

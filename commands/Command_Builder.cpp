@@ -26,6 +26,7 @@
 #include "dialogs/Variable_Window.h"
 #include "disk_dialogs/vDiskManager_Window.h"
 #include "inventory/Host_Window.h"
+#include "inventory/Inventory.h"
 #include "inventory/LoginPassword_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "inventory/VM_Row.h"
@@ -232,7 +233,7 @@ void Command_Builder::Build()
     if (Building_Boolean)
         return;
     const Controls &c = My_Controls;
-    if (!c.Commands || !c.HelpText || !c.Machines || !c.Log || !c.Presenter)
+    if (!c.Commands || !c.HelpText || !c.Machines || !c.Log || !c.Presenter || !c.MachineList)
         return;
     const BuildingMark mark(Building_Boolean);
     Brastonwick_Application *app = App();
@@ -373,11 +374,7 @@ bool Command_Builder::AskGuestLogin(int machineRow, const QString &displayName)
     if (app->Quiting_Boolean || app->Action_Integer != 0)
         return false;
     // Kept with the machine for this line and every later build.
-    ListBox *machines = My_Controls.Machines;
-    VM_Row vm = VM_Row::Read(*machines, machineRow);
-    vm.GuestLoginOption = app->Parameters_String;
-    vm.HasCredentials = true;
-    vm.WriteCredentials(*machines, machineRow);
+    My_Controls.MachineList->SetGuestLogin(machineRow, app->Parameters_String);
     return true;
 }
 
@@ -385,7 +382,7 @@ void Command_Builder::Record(const Command &command)
 {
     Brastonwick_Application *app = App();
     Log_Viewer *log = My_Controls.Log;
-    ListBox *machines = My_Controls.Machines;
+    const ListBox *machines = My_Controls.Machines;
 
     // The new entry, at the time of the confirmation and with the tools of this moment. Its id is
     // the build's handle on it: other entries may be appended while a guest login is asked for.
@@ -421,6 +418,7 @@ void Command_Builder::Record(const Command &command)
         const bool disk = command.CommandTool == Catalogue::Tool::vDiskManager;
         const QString passwordFolder = disk ? RemoteHost_PasswordFile::FolderPath() : QString();
         const HostDictionary &hosts = app->Host_Dictionary;
+        const QString vmsPath = My_Controls.VMsPath ? *My_Controls.VMsPath : QString();
         ColumnValues values;
         QString commandText;
 
@@ -434,7 +432,7 @@ void Command_Builder::Record(const Command &command)
             if (machine.IsRemote() && hosts.HasKey(machine.RemoteHost))
                 hostEntry = hosts.Value(machine.RemoteHost);
             const auto compose = [&] {
-                return disk ? vDiskManager_Line::Compose(request, machine, hostEntry, app->VMsPath_String,
+                return disk ? vDiskManager_Line::Compose(request, machine, hostEntry, vmsPath,
                                                          passwordFolder)
                             : vmRun_Line::Compose(request, machine, hostEntry);
             };

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class Inventory;
 class ListBox;
 class Log_Viewer;
 class QPlainTextEdit;
@@ -19,16 +20,19 @@ class Command_Builder : public QObject
 
 public:
     // What the builder works with, all owned by the window that makes it: the catalogue and its
-    // help text, the machine list whose selected rows (VM_Row) a command acts on, the log that
-    // records a built command, what shows the parameter sheets, and the quoted
-    // vmware-vdiskmanager path of this run (empty when not found).
+    // help text, the machine list whose selected rows (VM_Row) a command acts on (read only), the
+    // log that records a built command, what shows the parameter sheets, the quoted
+    // vmware-vdiskmanager path of this run (empty when not found), the inventory that keeps a
+    // guest login asked for during a build, and the default virtual machine folder.
     struct Controls {
         ListBox *Commands = nullptr;
         QPlainTextEdit *HelpText = nullptr;
-        ListBox *Machines = nullptr;
+        const ListBox *Machines = nullptr;
         Log_Viewer *Log = nullptr;
         Sheet_Presenter *Presenter = nullptr;
         const QString *VDiskManager = nullptr;
+        Inventory *MachineList = nullptr;
+        const QString *VMsPath = nullptr;
     };
 
     explicit Command_Builder(const Controls &controls, QObject *parent = nullptr);

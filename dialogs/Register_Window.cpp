@@ -2,6 +2,7 @@
 
 #include "app/Brastonwick_Application.h"
 #include "platform/CommandLine.h"
+#include "platform/Separators.h"
 
 #include <QLineEdit>
 
@@ -12,7 +13,7 @@ Register_Window *Register_Window::Instance()
 
 QString Register_Window::ParameterText(const QString &hostConnection, const QString &file)
 {
-    return hostConnection + QChar(30) + CommandLine::Quote(file, false);
+    return hostConnection + Separators::Record + CommandLine::Quote(file, false);
 }
 
 void Register_Window::_CreateControls0()

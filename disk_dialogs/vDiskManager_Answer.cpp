@@ -1,6 +1,7 @@
 #include "disk_dialogs/vDiskManager_Answer.h"
 
 #include "platform/CommandLine.h"
+#include "platform/MessageText.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ QString vDiskManager_Answer::ProvideMessage(const QStringList &names)
 
 QString vDiskManager_Answer::NotVirtualDiskMessage(const QString &source)
 {
-    return QStringLiteral("'^1' is not a Virtual Disk.").replace(QStringLiteral("^1"), source);
+    return MessageText::Fill(QStringLiteral("'^1' is not a Virtual Disk."), {source});
 }
 
 vDiskManager_Answer::Result vDiskManager_Answer::Confirm(const Values &values, const FileLookup &existingFile)

@@ -527,8 +527,8 @@ void Inventory::MarkListed(const QString &host, VM_Listing::Kind kind, const QSt
     SetMarks(changed, running);
 }
 
-void Inventory::EditGuestLogins() { VM_CredentialEditor(My_List, My_Presenter).EditGuestLogins(); }
-void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(My_List, My_Presenter).EditEncryptionPasswords(); }
+void Inventory::EditGuestLogins() { VM_CredentialEditor(*this, My_Presenter).EditGuestLogins(); }
+void Inventory::EditEncryptionPasswords() { VM_CredentialEditor(*this, My_Presenter).EditEncryptionPasswords(); }
 
 // ---- Removing ------------------------------------------------------------------------------
 
@@ -638,4 +638,24 @@ QList<VM_Row::Record> Inventory::Records() const
     for (int row = 0; row < count; ++row)
         records.append(VM_Row::Read(*My_List, row).ToRecord());
     return records;
+}
+
+// ---- A row's credentials -------------------------------------------------------------------
+
+VM_Row Inventory::Row(int row) const { return VM_Row::Read(*My_List, row); }
+
+void Inventory::SetCredentials(int row, const QString &encryption, const QString &guestLogin)
+{
+    VM_Row vm = Row(row);
+    vm.EncryptionOption = encryption;
+    vm.GuestLoginOption = guestLogin;
+    vm.HasCredentials = true;
+    vm.WriteCredentials(*My_List, row);
+}
+
+void Inventory::SetGuestLogin(int row, const QString &option) { SetCredentials(row, Row(row).EncryptionOption, option); }
+
+void Inventory::SetEncryptionPassword(int row, const QString &option)
+{
+    SetCredentials(row, option, Row(row).GuestLoginOption);
 }

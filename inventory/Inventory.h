@@ -70,6 +70,17 @@ public:
     // The import has worked through its hosts: Add is on again.
     void ImportFinished();
 
+    // The machine list to read, and one of its rows. Only the inventory writes the list: the
+    // credential editor and the builder set a row's credentials through the calls below.
+    const ListBox *Machines() const { return My_List; }
+    VM_Row Row(int row) const;
+    // Sets both credentials of a row: its encryption option and its guest login option.
+    void SetCredentials(int row, const QString &encryption, const QString &guestLogin);
+    // Sets the guest login option (or the encryption option) of a row; the other half of the
+    // row's credentials stays as it is.
+    void SetGuestLogin(int row, const QString &option);
+    void SetEncryptionPassword(int row, const QString &option);
+
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();

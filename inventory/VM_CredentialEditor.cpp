@@ -1,6 +1,7 @@
 #include "inventory/VM_CredentialEditor.h"
 
 #include "app/Brastonwick_Application.h"
+#include "inventory/Inventory.h"
 #include "inventory/LoginPassword_Window.h"
 #include "inventory/Password_Window.h"
 #include "inventory/VM_Row.h"
@@ -43,7 +44,7 @@ void VM_CredentialEditor::EditEncryptionPasswords()
 void VM_CredentialEditor::Edit(bool guestLogins)
 {
     Brastonwick_Application *app = App();
-    ListBox *list = My_List;
+    const ListBox *list = My_Inventory.Machines();
     if (list->SelCount() == 0) {
         app->MessageBox(QStringLiteral("Please select one or more Virtual Machines."), false);
         return;
@@ -56,7 +57,7 @@ void VM_CredentialEditor::Edit(bool guestLogins)
             continue;
         // An empty answer (no encryption password) is never handed on without a dialog.
         if (!reuse || app->Parameters_String.isEmpty()) {
-            const VM_Row vm = VM_Row::Read(*list, row);
+            const VM_Row vm = My_Inventory.Row(row);
             app->Command_String = vm.DisplayName;
             Parameter_Sheet *dialog = nullptr;
             if (guestLogins) {
@@ -81,9 +82,10 @@ void VM_CredentialEditor::Edit(bool guestLogins)
                         : QStringLiteral("Use the same Password for all the selected Virtual Machines?"),
                     false);
         }
-        // The other half of the row tag stays as it is.
-        VM_Row vm = VM_Row::Read(*list, row);
-        (guestLogins ? vm.GuestLoginOption : vm.EncryptionOption) = app->Parameters_String;
-        vm.WriteCredentials(*list, row);
+        // The other half of the row's credentials stays as it is.
+        if (guestLogins)
+            My_Inventory.SetGuestLogin(row, app->Parameters_String);
+        else
+            My_Inventory.SetEncryptionPassword(row, app->Parameters_String);
     }
 }

@@ -3,7 +3,7 @@
 #include <QPair>
 #include <QString>
 
-class ListBox;
+class Inventory;
 class Sheet_Presenter;
 
 // Editing the guest logins and encryption passwords of the selected virtual machines: one dialog
@@ -13,9 +13,10 @@ class Sheet_Presenter;
 class VM_CredentialEditor
 {
 public:
-    // The machine list whose selected rows it edits, and what shows its sheets.
-    VM_CredentialEditor(ListBox *machines, Sheet_Presenter *presenter)
-        : My_List(machines), My_Presenter(presenter)
+    // The inventory whose selected rows it edits (it reads the rows and asks the inventory to
+    // set their credentials), and what shows its sheets.
+    VM_CredentialEditor(Inventory &machines, Sheet_Presenter *presenter)
+        : My_Inventory(machines), My_Presenter(presenter)
     {
     }
 
@@ -31,6 +32,6 @@ public:
 private:
     void Edit(bool guestLogins);
 
-    ListBox *My_List;
+    Inventory &My_Inventory;
     Sheet_Presenter *My_Presenter;
 };

@@ -2,12 +2,14 @@
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
+#include "app/Configuration_Save.h"
 #include "commands/Command_Builder.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
 #include "inventory/Inventory.h"
 #include "log/Log_Viewer.h"
+#include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
@@ -66,6 +68,11 @@ Brastonwick_Window::~Brastonwick_Window()
 {
     if (openWindow == this)
         openWindow = nullptr;
+    // The application asks the window that made the lists, while it exists.
+    if (App()->ConfigurationSource() == static_cast<Configuration_Source *>(this)) {
+        App()->SetConfigurationSource(nullptr);
+        App()->SetLogListLookup({});
+    }
     // The buttons outlive this part of the window while its children are destroyed.
     for (int position = 0; My_Toolbar && position < My_Toolbar->Count(); ++position)
         disconnect(My_Toolbar->Item(position), nullptr, this, nullptr);
@@ -223,8 +230,15 @@ void Brastonwick_Window::CreateParts()
     };
     My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
     My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
-    My_CommandBuilder =
-        new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
+    Brastonwick_Application *app = App();
+    My_CommandBuilder = new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this,
+                                             &vDiskManager_String, My_Inventory, &app->VMsPath_String},
+                                            this);
+
+    // What the application hands on to others: the log's row lookup and the records to save.
+    app->SetConfigurationSource(this);
+    QPointer<Log_Viewer> log = My_LogViewer;
+    app->SetLogListLookup([log](int id) { return log ? log->LogListIndex(id) : -1; });
     ConnectDiscovery();
 }
 
@@ -243,6 +257,19 @@ void Brastonwick_Window::ConnectDiscovery()
         connect(import, &ListRegisteredVM_Shell::HostListed, My_Inventory, &Inventory::AddImportedHost);
         connect(import, &ListRegisteredVM_Shell::Finished, My_Inventory, &Inventory::ImportFinished);
     }
+}
+
+void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configuration_Database::Contents *contents)
+{
+    if (My_Inventory)
+        contents->VMs = My_Inventory->Records();
+    if (My_LogViewer)
+        contents->Log = My_LogViewer->Records(quitTime);
+    contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Brastonwick"), this));
+    // A result window that was never made this run keeps the frame it had saved (the save
+    // sees to that).
+    if (const Result_Window *result = Result_Window::Existing())
+        contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Result"), result));
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------

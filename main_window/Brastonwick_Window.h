@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Configuration_Source.h"
 #include "platform/FrameFitting.h"
 #include "platform/Sheet_Presenter.h"
 
@@ -28,7 +29,7 @@ struct SplitterArrangement;
 // The program's main window: the command catalogue with its help text (left), the virtual
 // machine inventory (right) and the log (bottom), three splitters, the toolbar and the menus.
 // Its handlers route the controls' events to the parts that own the controls' contents.
-class Brastonwick_Window : public QMainWindow, public Sheet_Presenter
+class Brastonwick_Window : public QMainWindow, public Sheet_Presenter, public Configuration_Source
 {
     Q_OBJECT
 
@@ -94,6 +95,10 @@ public:
     // the window is shown, the save before it gathers anything). A store whose log cannot be
     // read is one that cannot be opened: what was restored goes, and the alert says so.
     void FinishLogRestore();
+    // What the quit's save writes of this window: the log restored first, then the machine
+    // list's and the log's records and the frames of this window and of the result window.
+    void FinishRestore() override { FinishLogRestore(); }
+    void GatherConfiguration(const QString &quitTime, Configuration_Database::Contents *contents) override;
     // Makes the menu items follow the toolbar buttons and the execution queue.
     void Event_EnableMenuItems();
 

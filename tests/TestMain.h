@@ -1,10 +1,26 @@
 #pragma once
 
 #include "TemporaryHome.h"
-#include "app/Brastonwick_Application.h"
 #include "support/TestGuards.h"
 
 #include <QtTest>
+
+#ifdef BRASTONWICK_RULES_TEST
+// A test of the pure rules links only the rules library and runs under a core application: no
+// window, no widget, no application object of the program.
+#define BRASTONWICK_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char **argv)                                                        \
+    {                                                                                      \
+        TemporaryHome home_(QStringLiteral("brastonwick-test"));                           \
+        if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))                         \
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(TestGuards::FunctionTimeoutMilliseconds));                  \
+        QCoreApplication app(argc, argv);                                                  \
+        TestClass tc;                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                         \
+        return QTest::qExec(&tc, argc, argv);                                              \
+    }
+#else
+#include "app/Brastonwick_Application.h"
 
 // Each test program runs with its own temporary HOME (and XDG folders inside it), headless,
 // and with the program's own application object; a question nobody answered and a test function
@@ -22,3 +38,4 @@
         TestGuards::Remove();                                                              \
         return result_;                                                                    \
     }
+#endif

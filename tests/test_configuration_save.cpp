@@ -341,7 +341,7 @@ private:
     {
         QFile::remove(File());
         FillLists();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         QVERIFY(QFile::exists(File()));
     }
@@ -1040,6 +1040,33 @@ private slots:
         VerifyQuitEnded(app->CancelQuit());
         QVERIFY(!app->My_ListShell->IsPausing());
         app->My_ListShell->SetPauseMilliseconds(List_Shell::PeriodMilliseconds);
+    }
+
+    // The application asks the window that made the lists for the records to save and for the
+    // log's rows; with no such window it saves the hosts alone and finds no log row.
+    void saveWithoutTheMainWindow()
+    {
+        FillLists();
+        QVERIFY(App()->ConfigurationSource() == static_cast<Configuration_Source *>(Window));
+        QVERIFY(App()->LogListIndex(7) >= 0);
+        const QStringList hosts = App()->Host_Dictionary.Keys();
+        QVERIFY(!hosts.isEmpty());
+        delete Result_Window::Existing();
+        delete Window;
+        Window = nullptr;
+        QVERIFY(!App()->ConfigurationSource());
+        QCOMPARE(App()->LogListIndex(0), -1);
+
+        App()->SaveConfiguration();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        Configuration_Database::Contents read;
+        QVERIFY(Configuration_Database::ReadAll(File(), Configuration_Database::Key(), &read));
+        QCOMPARE(read.Hosts.size(), hosts.size());
+        QVERIFY(read.VMs.isEmpty());
+        QVERIFY(read.Log.isEmpty());
+        for (const Configuration_Database::Frame &frame : std::as_const(read.Windows))
+            QVERIFY(frame.Name != QStringLiteral("Brastonwick"));
+        Restart();
     }
 };
 

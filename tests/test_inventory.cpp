@@ -371,7 +371,7 @@ private slots:
         App()->Host_Dictionary.SetValue("esx9", "-T\x1f" "esx\x1f-h\x1f" "esx9");
         List()->SetRowTag(0, QString("-vp\x1f\"x\"") + QChar(30) + "-gu\x1fme");
         const QStringList before = Rows();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         Alerts::TakeRecords();
         Window.reset();
         App()->Host_Dictionary.Clear();

@@ -6,7 +6,6 @@
 #include "inventory/VM_Scanner.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -135,11 +134,9 @@ private slots:
                 file.write(filler);
             QVERIFY(file.resize(file.size() + 512LL * 1024 * 1024));     // sparse: 0.5 GB more
         }
-        QElapsedTimer clock;
-        clock.start();
+        // Only the first part is read (the watchdog guards against a read of the whole file).
         const std::optional<QString> text = VM_Item::ReadConfiguration(huge);
         QVERIFY(text);
-        QVERIFY(clock.elapsed() < 2000);
         QVERIFY(text->size() <= VM_Item::MaximumConfigurationBytes);
         QVERIFY(text->endsWith(QLatin1Char('\n')));
         QCOMPARE(VM_Item::DisplayNameValue(*text), QString::fromUtf8("Zoë"));
@@ -280,8 +277,6 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         Write(dir.filePath("zz.vmx"));
-        QElapsedTimer timer;
-        timer.start();
         int files = 0;
         QString last;
         VM_Scanner::Scan(dir.path(), true, [&](const QString &path) {
@@ -290,7 +285,6 @@ private slots:
         });
         QCOMPARE(files, 20001);
         QCOMPARE(last, dir.filePath("zz.vmx"));
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void passwordFileNames_data()

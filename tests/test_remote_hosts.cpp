@@ -494,7 +494,7 @@ private slots:
         Poller()->Stop();
         const QStringList rows = Rows();
         QCOMPARE(rows.size(), 2);
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QVERIFY(Alerts::TakeRecords().isEmpty());
         Window.reset();
         App()->Host_Dictionary.Clear();

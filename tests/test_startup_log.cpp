@@ -229,7 +229,7 @@ private slots:
         QVERIFY(texts.at(1).startsWith(QStringLiteral("vmRun was not found.")));
         QVERIFY(!Configuration_Database::StartupFrame(QStringLiteral("Brastonwick")));
 
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         const QStringList kept = StoreFiles::KeptAside(Folder());
         QCOMPARE(kept.size(), 1);
         QCOMPARE(Alerts::TakeTexts(), QStringList{Configuration_Save::MovedAside(Folder() + "/" + kept[0])});

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(),
                  QStringList{"Unable to open 'Brastonwick.db'.  Restore functionality is not available."});
 
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QVERIFY(!Result_Window::Existing());
         const QStringList kept = StoreFiles::KeptAside(Folder());
         QCOMPARE(kept.size(), 1);
@@ -269,7 +269,7 @@ private slots:
     {
         QCOMPARE(Configuration_Save::Write(Sample(1)), QStringList());
         Configuration_Database::Saved();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         QVERIFY(!Result_Window::Existing());
         Contents read;

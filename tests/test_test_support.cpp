@@ -9,7 +9,6 @@
 #include "platform/Choosers.h"
 #include "platform/Sheet.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 namespace {
@@ -103,11 +102,8 @@ private slots:
         for (int i = 0; i < steps; ++i)
             script << [](Sheet *sheet) { sheet->My_PushButton[0]->click(); };
         SheetDriver driver(script);
-        QElapsedTimer clock;
-        clock.start();
         QEXPECT_FAIL("", "the driver fails the test on the sheet it did not expect", Continue);
         Window->ShowWindow(Stubborn);               // would wait for ever without the driver
-        QVERIFY(clock.elapsed() < 2000);
         QVERIFY(driver.Overrun);
         QVERIFY(!Stubborn->isVisible());
         QCOMPARE(App()->Action_Integer, 1);
