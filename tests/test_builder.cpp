@@ -495,7 +495,7 @@ private slots:
              {{vmrun, "-T", "esx", "-h", "esx1", "-u", "root", "-p", "pw $1", "-gu", "r", "capturescreen", "[ds] x/x.vmx",
                folder + "/esx1_a\"b$(c).png"}}, {}},
             {"Clone", {0}, {Fill({{0, folder}, {1, "base"}})},
-             {{vmrun, "-vp", "enc", "clone", "/vm/My Web/Web.vmx", folder + "/Clone Web.vmx", "full", "base"}}, {}},
+             {{vmrun, "-vp", "enc", "clone", "/vm/My Web/Web.vmx", folder + "/Clone Web.vmx", "full", "-snapshot=base"}}, {}},
             {"List", {0},
              {Fill({{0, "esx2"}, {2, "admin"}, {3, "p w"}}, [](Parameter_Sheet *s) { s->My_PopupMenu[0]->setCurrentIndex(2); })},
              {{vmrun, "-T", "esx", "-h", "esx2", "-u", "admin", "-p", "p w", "list"}},

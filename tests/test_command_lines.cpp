@@ -157,9 +157,10 @@ private slots:
             << VmRun << "clone" << Join({"/Users/a/Clones/", "full"}) << Local("Ubuntu", "/Users/a/VMs/Ubuntu.vmx")
             << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" full";
         QTest::newRow("Clone linked from a snapshot")
-            << VmRun << "clone" << Join({"/Users/a/Clones/", "linked", Q("Before Update")})
+            << VmRun << "clone" << Join({"/Users/a/Clones/", "linked", Q("-snapshot=Before Update")})
             << Local("Ubuntu", "/Users/a/VMs/Ubuntu.vmx")
-            << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" linked \"Before Update\"";
+            << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" linked"
+                       " \"-snapshot=Before Update\"";
         QTest::newRow("Snapshot with its name")
             << VmRun << "snapshot" << Q("Before Update") << Web
             << VmRun + " snapshot /home/a/VMs/Web/Web.vmx \"Before Update\"";

@@ -581,12 +581,12 @@ private slots:
         QTest::newRow("full") << " " + vms + " " << false << "" << "button 0" << 0 << ""
                               << vms + '/' + US + "full" << QStringList{vms, ""};
         QTest::newRow("linked, snapshot") << vms << true << " base " << "Return" << 0 << ""
-                                          << vms + '/' + US + "linked" + US + "base" << QStringList{vms, "base"};
+                                          << vms + '/' + US + "linked" + US + "-snapshot=base" << QStringList{vms, "base"};
         QTest::newRow("snapshot with blank") << "~/Documents/Virtual Machines" << false << "snap 1" << "button 0" << 0
-                                             << "" << vms + '/' + US + "full" + US + "\"snap 1\""
+                                             << "" << vms + '/' + US + "full" + US + "\"-snapshot=snap 1\""
                                              << QStringList{vms, "snap 1"};
         QTest::newRow("hostile snapshot") << vms << false << "$(id) \"x\"\\" << "button 0" << 0 << ""
-                                          << vms + '/' + US + "full" + US + "\"\\$(id) \\\"x\\\"\\\\\""
+                                          << vms + '/' + US + "full" + US + "\"-snapshot=\\$(id) \\\"x\\\"\\\\\""
                                           << QStringList{vms, "$(id) \"x\"\\"};
         QTest::newRow("root") << "/" << false << "" << "button 0" << 0 << "" << QStringLiteral("/") + US + "full"
                               << QStringList{"/", ""};
