@@ -47,7 +47,7 @@ QString Replace(const QString &text, const QList<Command_Line::Substitution> &su
     QList<bool> done(substitutions.size(), false);
     bool any = false;
     for (const Command_Line::Substitution &s : substitutions)
-        any = any || (!s.Placeholder.isEmpty() && text.contains(s.Placeholder));
+        any = any || (!s.Placeholder.isEmpty() && text.contains(s.Placeholder, Qt::CaseInsensitive));
     if (!any)
         return text;
 
@@ -61,7 +61,7 @@ QString Replace(const QString &text, const QList<Command_Line::Substitution> &su
             const Command_Line::Substitution &s = substitutions.at(k);
             if (s.Placeholder.isEmpty() || (s.FirstOnly && done.at(k)) ||
                 (s.Raw && quoting != Quoting::Bare) ||
-                !QStringView(text).mid(i).startsWith(s.Placeholder))
+                !QStringView(text).mid(i).startsWith(s.Placeholder, Qt::CaseInsensitive))
                 continue;
             out += s.Raw ? s.Value : Literal(s.Value, quoting);
             i += s.Placeholder.size();
@@ -164,7 +164,7 @@ QString Command_Line::Fill(const QString &text, const QList<Substitution> &subst
 
 bool Command_Line::Holds(const QString &text, const QString &placeholder)
 {
-    return text.contains(placeholder);
+    return text.contains(placeholder, Qt::CaseInsensitive);
 }
 
 Command_Line::Result Command_Line::Refuse(Refusal refusal, const QString &message)

@@ -70,7 +70,7 @@ public:
     // The host named by a host connection text: its second fragment without the leading "-h ".
     static QString HostName(const QString &connectionText);
 
-    // A placeholder and what takes its place. A literal value becomes one literal part of the
+    // A placeholder (found in any letter case) and what takes its place. A literal value becomes one literal part of the
     // word it lands in: inside double quotes with the escapes of the shell-safe quoting (\ " $
     // and backquote), inside single quotes by closing them around the quoted value, elsewhere
     // quoted as a word part of its own. A raw value (options of several words) goes in as it is,
@@ -86,7 +86,7 @@ public:
     // searched again; at each position the first substitution that matches applies.
     static QString Fill(const QString &text, const QList<Substitution> &substitutions);
 
-    // Whether the text holds the placeholder anywhere.
+    // Whether the text holds the placeholder anywhere, in any letter case.
     static bool Holds(const QString &text, const QString &placeholder);
 
     // A refusal with its message.

@@ -506,6 +506,7 @@ private slots:
             {"Create Disk", {0}, {SheetDriver::Confirm()},
              {{disk, "-c", "-a", "lsilogic", "-s", "8GB", "-t", "0", "/vm/My Web/New Web.vmdk"}}, {}},
             {"Prepare Disk", {0, 1}, {SheetDriver::Confirm()}, {{disk, "-p", "/mnt/vdisk"}}, {}},
+            {"Defragment Disk", {0}, {Fill({{0, "<VMPATH>/<VMNAME>.vmdk"}})}, {{disk, "-d", "/vm/My Web/Web.vmdk"}}, {}},
             {"Convert Disk", {1}, {SheetDriver::Confirm()},
              {{disk, "-r", "/home/u/Virtual Machines/a\"b$(c).vmdk", "-t", "0", "-h", "esx1", "-u", "root", "-f", pwFile,
                "[datastore1] a\"b$(c)/My a\"b$(c).vmdk"}}, {}},
@@ -609,6 +610,10 @@ private slots:
         texts = Alerts::TakeTexts();
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts.first().contains("<vmHost>"));
+        // In another letter case the same: it is still a placeholder.
+        BuildWith({Fill({{0, "\"<VMHOST>\" <vmPath>/x.vmdk"}})});
+        QCOMPARE(Log()->ListCount(), 0);
+        QCOMPARE(Alerts::TakeTexts(), texts);
         QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
     }
 

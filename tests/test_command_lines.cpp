@@ -308,6 +308,13 @@ private slots:
             << Vdm + " -n \"/home/a/VMs/Web/Web.vmdk\" \"/home/a/Disks/Web old.vmdk\"";
         QTest::newRow("Expand Disk: the size without -s")
             << Vdm << "\\-x" << Join({"16GB", source}) << Web << Vdm + " -x 16GB \"/home/a/VMs/Web/Web.vmdk\"";
+        QTest::newRow("placeholders in another letter case are filled")
+            << Vdm << "\\-n" << Join({QF("<VMPATH>/<VMNAME>.vmdk"), QF("<vmpath>/<VmName> old.vmdk")}) << Web
+            << Vdm + " -n \"/home/a/VMs/Web/Web.vmdk\" \"/home/a/VMs/Web/Web old.vmdk\"";
+        QTest::newRow("a remote line, <vmHost> in another letter case")
+            << Vdm << "\\-r" << Join({QF("<VMPATH>/<VMNAME>.vmdk"), "-t 0", "<VMHOST> " + QF("[ds] <vmname>.vmdk")})
+            << Remote("Web", "esx1", "[datastore1] Web/Web.vmx")
+            << Vdm + " -r \"/home/a/Virtual Machines/Web.vmdk\" -t 0 -h esx1 -u root -f " + pw1 + " \"[ds] Web.vmdk\"";
         QTest::newRow("a path without placeholders is used as it is")
             << Vdm << "\\-d" << QF("/data/disk.vmdk") << Web << Vdm + " -d \"/data/disk.vmdk\"";
         QTest::newRow("a local line replaces every <vmPath>")
@@ -369,6 +376,15 @@ private slots:
                "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
         QTest::newRow("<vmHost> typed into a local path")
             << Join({QF("<vmPath>/<vmHost>.vmdk"), "-t 0", QF("<vmPath>/x.vmdk")}) << Web << Refusal::HostOnLocalMachine
+            << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
+               "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
+        QTest::newRow("<vmHost> in another letter case for a local machine")
+            << Join({QF("<vmPath>/<vmName>.vmdk"), "-t 0", "<VMHOST> " + QF("[ds] <vmName>.vmdk")}) << Web
+            << Refusal::HostOnLocalMachine
+            << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
+               "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
+        QTest::newRow("<VmHost> typed into a local path")
+            << Join({QF("<vmPath>/<VmHost>.vmdk"), "-t 0", QF("<vmPath>/x.vmdk")}) << Web << Refusal::HostOnLocalMachine
             << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
                "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
         QTest::newRow("a remote machine whose host has no entry")
@@ -536,6 +552,8 @@ private slots:
         QTest::newRow("an escaped placeholder stays") << "\\<vmName>" << "\\<vmName>" << QStringList{"<vmName>"};
         QTest::newRow("bare, beside other text") << "p<vmName>q" << "p\"x\\\"y\"q" << QStringList{"px\"yq"};
         QTest::newRow("in single quotes") << "'<vmName>'" << "''\"x\\\"y\"''" << QStringList{"x\"y"};
+        QTest::newRow("in any letter case") << "<VMNAME> <vmname>" << "\"x\\\"y\" \"x\\\"y\""
+                                            << QStringList{"x\"y", "x\"y"};
         QTest::newRow("options only outside quotes")
             << "\"<vmHost>\" <vmHost> <vmHost>" << "\"<vmHost>\" -h h -u \"a b\" <vmHost>"
             << QStringList{"<vmHost>", "-h", "h", "-u", "a b", "<vmHost>"};
