@@ -1,5 +1,6 @@
 #include "commands/Command_Line.h"
 
+#include "inventory/Host_Connection.h"
 #include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
 #include "platform/CommandLine.h"
@@ -150,11 +151,7 @@ QString Command_Line::LineOf(const QString &toolPath, const QString &body)
 
 QString Command_Line::HostName(const QString &connectionText)
 {
-    QString host = connectionText.section(US, 1, 1);
-    const qsizetype at = host.indexOf(QLatin1String("-h "));
-    if (at >= 0)
-        host.remove(at, 3);
-    return host;
+    return Host_Connection::Host(connectionText);
 }
 
 QString Command_Line::Fill(const QString &text, const QList<Substitution> &substitutions)

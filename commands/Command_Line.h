@@ -67,7 +67,8 @@ public:
     // The tool path, a blank, and the body with every unit separator turned into a blank.
     static QString LineOf(const QString &toolPath, const QString &body);
 
-    // The host named by a host connection text: its second fragment without the leading "-h ".
+    // The host named by a host connection text, as it was entered: the value of its "-h"
+    // fragment without the quotes that carry it into a command line.
     static QString HostName(const QString &connectionText);
 
     // A placeholder (found in any letter case) and what takes its place. A literal value becomes one literal part of the

@@ -617,6 +617,27 @@ private slots:
         QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
     }
 
+    // The single lines on a remote host show the host in the Remote Host cell as it was entered,
+    // as the cells of every other command do: without the quotes that carry it into the line.
+    void singleLineHostCells()
+    {
+        const auto host = [](Parameter_Sheet *s) { s->My_PopupMenu[0]->setCurrentIndex(2); };
+        const QList<QPair<QString, QList<SheetDriver::Step>>> cases = {
+            {"List", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host)}},
+            {"List Registered VM", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host)}},
+            {"Register", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host), Fill({{0, "[ds] n/n.vmx"}})}},
+        };
+        for (const auto &[caption, steps] : cases) {
+            Log()->DeleteAllRows();
+            SelectCommand(caption);
+            BuildWith(steps);
+            QVERIFY2(Log()->ListCount() == 1, qPrintable(caption));
+            QCOMPARE(Log()->Cell(0, Log_Entry::RemoteHostColumn), QString("my host"));
+            QCOMPARE(Log()->CellHelpTag(0, Log_Entry::RemoteHostColumn), QString());
+            QCOMPARE(Words(CommandText(0)).mid(1, 4), QStringList({"-T", "esx", "-h", "my host"}));
+        }
+    }
+
     // Double-click and Return on a command row start one build each; Return on a group opens it.
     void doubleClickAndReturnBuildOnce()
     {

@@ -243,6 +243,15 @@ private slots:
         QTest::newRow("Register, a remote host")
             << "register" << Esx1 + RS + Q("[storage1] Web/Web.vmx")
             << VmRun + " -T esx -h esx1 -u root -p \"secret\" register \"[storage1] Web/Web.vmx\"" << "esx1";
+        const QString blankHost = Join({"-T esx", "-h " + Q("my host"), "-u root", "-p " + QF("pw")});
+        QTest::newRow("List, a host with a blank: the cell without quotes")
+            << "list" << blankHost << VmRun + " -T esx -h \"my host\" -u root -p \"pw\" list" << "my host";
+        QTest::newRow("List Registered VM, a host with a quote")
+            << "listregisteredvm" << Join({"-T esx", "-h " + Q("a\"b"), "-u root", "-p " + QF("pw")})
+            << VmRun + " -T esx -h \"a\\\"b\" -u root -p \"pw\" listregisteredvm" << "a\"b";
+        QTest::newRow("Register, a host with a blank")
+            << "register" << blankHost + RS + Q("[ds] W/W.vmx")
+            << VmRun + " -T esx -h \"my host\" -u root -p \"pw\" register \"[ds] W/W.vmx\"" << "my host";
         QTest::newRow("Prepare Disk") << "\\-p" << "/mnt/vdisk" << Vdm + " -p /mnt/vdisk" << "";
         QTest::newRow("Prepare Disk without logging") << "\\-p" << "-q" + US + "/mnt/vdisk"
                                                       << Vdm + " -q -p /mnt/vdisk" << "";
