@@ -214,16 +214,6 @@ QString Parameter_Sheet::TrimBack(QPlainTextEdit *area)
     return trimmed;
 }
 
-void Parameter_Sheet::BrowseInto(QLineEdit *field, bool folder, const QString &defaultFolder)
-{
-    QString start = field->text().trimmed();
-    if (start.isEmpty())
-        start = defaultFolder;
-    const QString chosen = folder ? App()->GetPath(start) : App()->GetFile(start);
-    if (!chosen.isEmpty())
-        field->setText(chosen);
-}
-
 QString Parameter_Sheet::Quoted(const QString &text)
 {
     return App()->Quote(text, false);

@@ -113,10 +113,6 @@ protected:
     static QString TrimBack(QLineEdit *field);
     static QString TrimBack(QPlainTextEdit *area);
 
-    // A browse button's work: starts the chooser at the field's trimmed text, or at the default
-    // folder when that is empty; a chosen item replaces the field's text, a cancel changes nothing.
-    void BrowseInto(QLineEdit *field, bool folder, const QString &defaultFolder);
-
     // Quoting of what the user typed: names, files and paths quoted when needed, passwords always.
     static QString Quoted(const QString &text);
     static QString QuotedPassword(const QString &text);

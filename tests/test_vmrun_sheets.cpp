@@ -395,7 +395,7 @@ private slots:
         // The enabled fields show what was handed on, trimmed.
         for (qsizetype i = 0; i < c.Fields.size(); ++i)
             if (SheetNamed(c.Sheet)->My_TextField[i]->isEnabled() || c.Variant == QLatin1String("Rename File in Guest"))
-                QCOMPARE(shownFields.at(i), c.Fields.at(i).trimmed());
+                QCOMPARE(shownFields.at(i), c.ShownField(int(i)));
     }
 
     // ---- What stays from one showing to the next -----------------------------------------------
@@ -651,8 +651,10 @@ private slots:
         const QString roundabout = Files.Folder + "/./../copies//plain.txt";
         QTest::newRow("source") << "Copy File from Host to Guest" << roundabout << Files.Plain;
         QTest::newRow("existing destination") << "Copy File from Guest to Host" << roundabout << Files.Plain;
-        const QString missing = Files.Folder + "/./later.txt";
-        QTest::newRow("new destination stays as typed") << "Copy File from Guest to Host" << missing << missing;
+        QTest::newRow("new destination cleaned") << "Copy File from Guest to Host" << Files.Folder + "/./later.txt"
+                                                 << Files.Folder + "/later.txt";
+        QTest::newRow("new destination under ~") << "Copy File from Guest to Host" << "~/copies/../later.txt"
+                                                 << QDir::homePath() + "/later.txt";
     }
 
     void copyHostFileNamedAsThePlatformDoes()
