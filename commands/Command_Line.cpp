@@ -4,6 +4,8 @@
 #include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
 #include "platform/CommandLine.h"
+#include "platform/MessageText.h"
+#include "platform/Separators.h"
 
 namespace {
 
@@ -170,6 +172,34 @@ Command_Line::Result Command_Line::Refuse(Refusal refusal, const QString &messag
     result.Refused = refusal;
     result.Message = message;
     return result;
+}
+
+std::optional<Command_Line::Result> Command_Line::Uncarried(const Machine &machine)
+{
+    QString part;
+    if (Separators::AnyIn(machine.FullPath) || Separators::AnyIn(machine.FileName) ||
+        Separators::AnyIn(machine.DisplayPath))
+        part = QStringLiteral("path");
+    else if (Separators::AnyIn(machine.DisplayName))
+        part = QStringLiteral("name");
+    else if (Separators::AnyIn(machine.RemoteHost))
+        part = QStringLiteral("Remote Host");
+    else
+        return std::nullopt;
+    return Refuse(Refusal::Uncarried,
+                  MessageText::Fill(QStringLiteral("The ^1 of '^2' holds a control character that a Command cannot "
+                                                   "carry.  Rename it, then build the Command again."),
+                                    {part, machine.DisplayName}));
+}
+
+std::optional<Command_Line::Result> Command_Line::UncarriedFolder(const QString &folder)
+{
+    if (!Separators::AnyIn(folder))
+        return std::nullopt;
+    return Refuse(Refusal::Uncarried,
+                  MessageText::Fill(QStringLiteral("The folder '^1' holds a control character that a Command cannot "
+                                                   "carry.  Rename it, then build the Command again."),
+                                    {folder}));
 }
 
 QString Command_Line::UnknownHostMessage(const Machine &machine)

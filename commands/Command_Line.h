@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct VM_Row;
 
@@ -36,7 +37,8 @@ public:
         GuestLoginMissing,      // a guest command for a machine without a guest login: ask first
         UnknownHost,            // a remote machine whose host has no connection text
         HostOnLocalMachine,     // "<vmHost>" in the parameter text of a local machine
-        NoPasswordFile          // the host's name cannot name a password file
+        NoPasswordFile,         // the host's name cannot name a password file
+        Uncarried               // a value holds a separator, which a command text cannot carry
     };
 
     struct Result {
@@ -92,6 +94,13 @@ public:
 
     // A refusal with its message.
     static Result Refuse(Refusal refusal, const QString &message);
+
+    // A value holding the record or the unit separator cannot go into a line: a unit separator
+    // would become a blank and the value another one. The refusal of a machine whose path, name
+    // or remote host holds one, or of a folder that a line names; nothing when all can go in.
+    static std::optional<Result> Uncarried(const Machine &machine);
+    static std::optional<Result> UncarriedFolder(const QString &folder);
+
     static QString UnknownHostMessage(const Machine &machine);
     static QString HostOnLocalMachineMessage(const Machine &machine);
     static QString GuestLoginMissingMessage(const Machine &machine);
