@@ -617,6 +617,27 @@ private slots:
         QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
     }
 
+    // A machine whose file name holds the unit separator would run as another file (the separator
+    // becomes a blank): the build is refused with a message that names the machine, nothing is
+    // recorded, and the machines before it are not built either.
+    void valuesTheCommandTextCannotCarryAreRefused()
+    {
+        AddMachines({{"Web", "", "/vm/Web/Web.vmx"}, {"x", "", "/vm/x" + US + "y.vmx"}});
+        SelectMachines({0, 1});
+        const QList<QPair<QString, SheetDriver::Step>> cases = {
+            {"Start", SheetDriver::Confirm()},
+            {"Defragment Disk", Fill({{0, "<vmPath>/<vmName>.vmdk"}})},
+        };
+        for (const auto &[caption, step] : cases) {
+            SelectCommand(caption);
+            BuildWith({step});
+            QCOMPARE(Log()->ListCount(), 0);
+            QCOMPARE(Alerts::TakeTexts(), QStringList({"The path of 'x' holds a control character that a Command "
+                                                       "cannot carry.  Rename it, then build the Command again."}));
+            QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
+        }
+    }
+
     // The single lines on a remote host show the host in the Remote Host cell as it was entered,
     // as the cells of every other command do: without the quotes that carry it into the line.
     void singleLineHostCells()

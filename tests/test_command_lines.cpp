@@ -207,6 +207,23 @@ private slots:
         QTest::newRow("guestenv without a guest login")
             << "writevariable" << Join({"guestenv", "A", "1"}) << Web << Refusal::GuestLoginMissing
             << "'Web' has no guest login.";
+        // A separator in a value would become a blank, or cut the value: another file, another name.
+        QTest::newRow("a file named with the unit separator")
+            << "start" << "" << Local("x", "/v/x" + US + "y.vmx") << Refusal::Uncarried
+            << "The path of 'x' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a folder named with the record separator")
+            << "stop" << "" << Local("Web", "/v/a" + RS + "b/Web.vmx") << Refusal::Uncarried
+            << "The path of 'Web' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a display name with the unit separator, for a capture")
+            << "capturescreen" << "/p/" << Local("a" + US + "b", "/v/Web.vmx", {}, Login("a")) << Refusal::Uncarried
+            << "The name of 'a" + US + "b' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a remote host with the unit separator")
+            << "start" << "" << Remote("Web", "esx" + US + "1", "[ds] Web/Web.vmx") << Refusal::Uncarried
+            << "The Remote Host of 'Web' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
     }
     void vmRunRefusals()
     {
@@ -400,6 +417,10 @@ private slots:
             << remote << Remote("Web", "gone", "[ds] Web/Web.vmx") << Refusal::UnknownHost
             << "'Web' is on the Remote Host 'gone', whose connection settings are missing.  "
                "Add the Remote Host again, then build the Command again.";
+        QTest::newRow("a local file named with the unit separator")
+            << QF("<vmPath>/<vmName>.vmdk") << Local("x", "/v/x" + US + "y.vmx") << Refusal::Uncarried
+            << "The path of 'x' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
     }
     void diskRefusals()
     {
@@ -411,6 +432,31 @@ private slots:
             {Vdm, "\\-r", parameters}, machine, Entry(machine.RemoteHost), VMsPath, PasswordFolder);
         QVERIFY(!result.Ok());
         QCOMPARE(result.Refused, refusal);
+        QCOMPARE(result.Message, message);
+        QVERIFY(result.Line.isEmpty());
+    }
+
+    // The folders a remote disk line names go in whole, or the line is refused.
+    void diskFolderRefusals_data()
+    {
+        QTest::addColumn<QString>("vmsPath");
+        QTest::addColumn<QString>("passwordFolder");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(" holds a control character that a Command cannot carry.  "
+                                            "Rename it, then build the Command again.");
+        QTest::newRow("the virtual machines folder") << "/h/V" + US + "Ms" << PasswordFolder
+                                                     << "The folder '/h/V" + US + "Ms'" + tail;
+        QTest::newRow("the password folder") << VMsPath << "/h/B" + RS + "w" << "The folder '/h/B" + RS + "w'" + tail;
+    }
+    void diskFolderRefusals()
+    {
+        QFETCH(QString, vmsPath);
+        QFETCH(QString, passwordFolder);
+        QFETCH(QString, message);
+        const QString parameters = Join({QF("<vmPath>/<vmName>.vmdk"), "-t 0", "<vmHost> " + QF("[ds] <vmName>.vmdk")});
+        const Command_Line::Result result = vDiskManager_Line::Compose(
+            {Vdm, "\\-r", parameters}, Remote("Web", "esx1", "[ds] Web/Web.vmx"), Esx1, vmsPath, passwordFolder);
+        QCOMPARE(result.Refused, Refusal::Uncarried);
         QCOMPARE(result.Message, message);
         QVERIFY(result.Line.isEmpty());
     }

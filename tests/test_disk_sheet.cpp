@@ -846,6 +846,61 @@ private slots:
         QVERIFY(Alerts::TakeRecords().isEmpty());
     }
 
+    // A separator in an enabled field is refused, named by its row; a chosen disk holding one is
+    // refused as the chooser answers it, the field left as it was.
+    void separatorsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("source") << "Rename Disk" << int(Rules::Source) << "Source";
+        QTest::newRow("target") << "Rename Disk" << int(Rules::Target) << "Target";
+        QTest::newRow("mount point") << "Prepare Disk" << int(Rules::MountPoint) << "Mount Point";
+        QTest::newRow("size") << "Expand Disk" << int(Rules::Size) << "Size";
+    }
+
+    void separatorsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, field);
+        QFETCH(QString, name);
+        vDiskManager_Window *sheet = Sheet();
+        const QStringList before = Texts();
+        const QString chosen = Dir + QStringLiteral("/disks/x") + US + QStringLiteral("y.vmdk");
+        Enable(sheet->CommandMembers(command, false), true);
+        App()->Command_String = command;
+        App()->Parameters_String = QStringLiteral("before");
+        bool stayed = false;
+        QString afterBrowse;
+        Present([&] {
+            for (int i = 0; i < Rules::FieldCount; ++i)
+                sheet->My_TextField[i]->setText(before.at(i));
+            sheet->My_TextField[field]->setText(QStringLiteral("a") + QChar(30) + QStringLiteral("b.vmdk"));
+            sheet->My_PushButton[0]->click();
+            stayed = sheet->isVisible();
+            if (field == Rules::Source || field == Rules::Target) {
+                const int browse = field == Rules::Target ? 2 : 3;
+                Choosers::QueueAnswer(chosen);
+                sheet->My_PushButton[browse]->click();
+                afterBrowse = sheet->My_TextField[field]->text();
+            }
+            sheet->My_PushButton[1]->click();
+        });
+        Enable(sheet->CommandMembers(command, false), false);
+        for (int i = 0; i < Rules::FieldCount; ++i)
+            sheet->My_TextField[i]->setText(before.at(i));
+        QVERIFY(stayed);
+        QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
+        QStringList expected{"The '" + name + "' holds a control character that a Command cannot carry.  "
+                             "Please type or choose it again."};
+        if (field == Rules::Source || field == Rules::Target) {
+            QCOMPARE(afterBrowse, QStringLiteral("a") + QChar(30) + QStringLiteral("b.vmdk"));
+            expected << "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot "
+                                       "carry.  Please choose another item, or rename this one.";
+        }
+        QCOMPARE(Alerts::TakeTexts(), expected);
+    }
+
     void browseStart_data()
     {
         QTest::addColumn<QString>("text");

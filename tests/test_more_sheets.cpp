@@ -884,6 +884,79 @@ private slots:
         QVERIFY(Alerts::TakeRecords().isEmpty());
     }
 
+    // A chosen item whose path holds the record or unit separator is refused with an alert and
+    // leaves the field as a cancel does: no command text could carry it unchanged.
+    void chosenSeparatorsRefused_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("clone folder, unit separator") << "Clone_Window" << 0 << Home() + "/a" + US + "b";
+        QTest::newRow("capture folder, record separator") << "Path_Window" << 0 << Home() + "/a" + RS + "b";
+        QTest::newRow("vprobe file") << "VPFile_Window" << 0 << Home() + "/x" + US + "y.vp";
+        QTest::newRow("share folder") << "Share_Window" << 1 << Home() + "/s" + US + "/t";
+    }
+
+    void chosenSeparatorsRefused()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, field);
+        QFETCH(QString, chosen);
+        Parameter_Sheet *window = SheetNamed(sheet);
+        const bool share = sheet == QLatin1String("Share_Window");
+        if (share)
+            PrepareShare(QStringLiteral("add"), true);
+        bool stayed = false;
+        QString shown;
+        Present(window, [&] {
+            window->My_TextField[field]->setText(QStringLiteral(" kept "));
+            Choosers::QueueAnswer(chosen);
+            window->My_PushButton[2]->click();
+            stayed = window->isVisible();
+            shown = window->My_TextField[field]->text();
+            window->My_PushButton[1]->click();
+        });
+        if (share)
+            PrepareShare(QStringLiteral("add"), false);
+        QVERIFY(stayed);
+        QCOMPARE(shown, QStringLiteral(" kept "));
+        QCOMPARE(Alerts::TakeTexts(), QStringList{"'" + chosen + "' cannot be used: its path holds a control character "
+                                                  "that a Command cannot carry.  Please choose another item, or rename "
+                                                  "this one."});
+    }
+
+    // An input that holds a separator however it got there (a default the program set, say) is
+    // refused at the default button, named by its row; nothing is answered and the sheet stays.
+    void inputsHoldingSeparatorsRefused_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("clone folder") << "Clone_Window" << 0 << VirtualMachines() + US + "x" << "Path";
+        QTest::newRow("clone snapshot") << "Clone_Window" << 1 << QStringLiteral("a") + RS + "b" << "Snapshot";
+        QTest::newRow("register file") << "Register_Window" << 0 << QStringLiteral("/v/a") + US + "b.vmx" << "File";
+        QTest::newRow("capture folder") << "Path_Window" << 0 << Plain() + RS + "x" << "Path";
+        QTest::newRow("variable name") << "Variable_Window" << 0 << QStringLiteral("n") + US + "m" << "Name";
+    }
+
+    void inputsHoldingSeparatorsRefused()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        Parameter_Sheet *window = SheetNamed(sheet);
+        const QString kept = window->My_TextField[field]->text();
+        const Outcome outcome = Drive(window, QStringLiteral("before"), [&] { window->My_TextField[field]->setText(text); },
+                                      QStringLiteral("button 0"));
+        Expect(outcome, -1,
+               "The '" + name + "' holds a control character that a Command cannot carry.  Please type or choose it again.",
+               QString(), QStringLiteral("before"));
+        QCOMPARE(outcome.Fields.at(field), text);
+        window->My_TextField[field]->setText(kept);
+    }
+
     // A chosen folder longer than anyone may type is kept whole, checked and handed back whole.
     void longChoiceKeptWhole_data()
     {

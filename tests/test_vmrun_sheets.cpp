@@ -728,6 +728,51 @@ private slots:
         QVERIFY(Alerts::TakeTexts().isEmpty());
     }
 
+    // A separator in either file is refused, named by its row in either direction, and a chosen
+    // host file holding one is refused as the chooser answers it.
+    void copySeparatorsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("host source") << "Copy File from Host to Guest" << 0 << "Host File";
+        QTest::newRow("guest destination") << "Copy File from Host to Guest" << 1 << "Guest File";
+        QTest::newRow("guest source") << "Copy File from Guest to Host" << 1 << "Guest File";
+        QTest::newRow("host destination") << "Copy File from Guest to Host" << 0 << "Host File";
+    }
+
+    void copySeparatorsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, field);
+        QFETCH(QString, name);
+        Files_Window *sheet = Files_Window::Instance();
+        const QString chosen = Files.Folder + QStringLiteral("/a") + QChar(30) + QStringLiteral("b.txt");
+        App()->Parameters_String = QStringLiteral("before");
+        bool stayed = false;
+        QString afterBrowse;
+        ShowFor(command, sheet, [&] {
+            sheet->My_TextField[0]->setText(Files.Plain);
+            sheet->My_TextField[1]->setText(QStringLiteral("/g"));
+            sheet->My_TextField[field]->setText(QStringLiteral("/x") + QChar(31) + QStringLiteral("y"));
+            SheetKeys::Press(sheet, "button 0");
+            stayed = sheet->isVisible();
+            sheet->My_TextField[0]->setText(Files.Plain);
+            Choosers::QueueAnswer(chosen);
+            sheet->My_PushButton[2]->click();
+            afterBrowse = sheet->My_TextField[0]->text();
+            SheetKeys::Press(sheet, "Cancel");
+        });
+        QVERIFY(stayed);
+        QCOMPARE(afterBrowse, Files.Plain);
+        QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
+        QCOMPARE(Alerts::TakeTexts(),
+                 QStringList({"The '" + name + "' holds a control character that a Command cannot carry.  "
+                              "Please type or choose it again.",
+                              "'" + chosen + "' cannot be used: its path holds a control character that a Command "
+                              "cannot carry.  Please choose another item, or rename this one."}));
+    }
+
     void copyCancelledGuestToHostRestoresTheRows()
     {
         Files_Window *sheet = Files_Window::Instance();
