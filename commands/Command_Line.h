@@ -73,11 +73,11 @@ public:
     // fragment without the quotes that carry it into a command line.
     static QString HostName(const QString &connectionText);
 
-    // A placeholder (found in any letter case) and what takes its place. A literal value becomes one literal part of the
-    // word it lands in: inside double quotes with the escapes of the shell-safe quoting (\ " $
-    // and backquote), inside single quotes by closing them around the quoted value, elsewhere
-    // quoted as a word part of its own. A raw value (options of several words) goes in as it is,
-    // and only where the placeholder stands outside any quotes.
+    // A placeholder (found in any letter case) and what takes its place. A literal value becomes
+    // one literal part of the word it lands in: inside double quotes with the escapes of the
+    // shell-safe quoting (\ " $ and backquote), inside single quotes by closing them around the
+    // quoted value, elsewhere quoted as a word part of its own. A raw value (options of several
+    // words) goes in as it is, and only where the placeholder stands outside any quotes.
     struct Substitution {
         QString Placeholder;
         QString Value;

@@ -15,8 +15,9 @@
 // counts only for the size, which goes without "-s" for Expand Disk. Paths that hold "<vmPath>"
 // or "<vmName>" are kept as typed and never looked up on disk: the builder fills them in per
 // virtual machine. Every other local disk path is read as the host paths of all sheets are
-// (HostPath::Resolve) and goes on absolute. Every path, the mount point and the size enter the parameter text through the
-// shell-safe quoting, so each stays one word of the command line whatever it holds.
+// (HostPath::Resolve) and goes on absolute. Every path, the mount point and the size enter the
+// parameter text through the shell-safe quoting, so each stays one word of the command line
+// whatever it holds.
 class vDiskManager_Answer
 {
 public:

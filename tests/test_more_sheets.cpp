@@ -831,21 +831,40 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("start");         // where the chooser opened (empty: the platform's place)
         QTest::addColumn<QString>("after");
-        QTest::newRow("share, empty field") << "Share_Window" << 1 << "" << Plain() << Documents() << Plain();
-        QTest::newRow("share, blank field, cancelled") << "Share_Window" << 1 << "   " << "" << Documents() << "   ";
-        QTest::newRow("share, nothing there") << "Share_Window" << 1 << "/no/such" << Plain() << "" << Plain();
-        QTest::newRow("share, home") << "Share_Window" << 1 << " ~ " << "" << Home() << " ~ ";
-        QTest::newRow("clone, empty field") << "Clone_Window" << 0 << "" << Plain() << VirtualMachines() << Plain();
-        QTest::newRow("clone, relative") << "Clone_Window" << 0 << "plain/" << "" << Plain() << "plain/";
-        QTest::newRow("clone, nothing there") << "Clone_Window" << 0 << "nowhere" << "" << "" << "nowhere";
-        QTest::newRow("capture, empty field") << "Path_Window" << 0 << "" << Weird() << Documents() << Weird();
+        QTest::addColumn<QString>("alert");         // the alert of a refused choice
+        QTest::newRow("share, empty field") << "Share_Window" << 1 << "" << Plain() << Documents() << Plain() << "";
+        QTest::newRow("share, blank field, cancelled") << "Share_Window" << 1 << "   " << "" << Documents() << "   "
+                                                       << "";
+        QTest::newRow("share, nothing there") << "Share_Window" << 1 << "/no/such" << Plain() << "" << Plain() << "";
+        QTest::newRow("share, home") << "Share_Window" << 1 << " ~ " << "" << Home() << " ~ " << "";
+        QTest::newRow("clone, empty field") << "Clone_Window" << 0 << "" << Plain() << VirtualMachines() << Plain()
+                                            << "";
+        QTest::newRow("clone, relative") << "Clone_Window" << 0 << "plain/" << "" << Plain() << "plain/" << "";
+        QTest::newRow("clone, nothing there") << "Clone_Window" << 0 << "nowhere" << "" << "" << "nowhere" << "";
+        QTest::newRow("capture, empty field") << "Path_Window" << 0 << "" << Weird() << Documents() << Weird() << "";
         QTest::newRow("capture, cancelled keeps blanks") << "Path_Window" << 0 << "  " + Plain() + " " << ""
-                                                         << Plain() << "  " + Plain() + " ";
-        QTest::newRow("vprobe, empty field") << "VPFile_Window" << 0 << "" << AFile() << Documents() << AFile();
+                                                         << Plain() << "  " + Plain() + " " << "";
+        QTest::newRow("vprobe, empty field") << "VPFile_Window" << 0 << "" << AFile() << Documents() << AFile() << "";
         QTest::newRow("vprobe, a file starts in its folder") << "VPFile_Window" << 0 << " ~/my probes/a.vp " << ""
-                                                             << Home() + "/my probes" << " ~/my probes/a.vp ";
+                                                             << Home() + "/my probes" << " ~/my probes/a.vp " << "";
         QTest::newRow("vprobe, a folder") << "VPFile_Window" << 0 << SharedDocs() + "/." << BlankFile() << SharedDocs()
-                                          << BlankFile();
+                                          << BlankFile() << "";
+        // A chosen item whose path holds the record or unit separator is refused with an alert and
+        // leaves the field as a cancel does: no command text could carry it unchanged.
+        const auto refused = [](const QString &chosen) {
+            return "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot carry.  "
+                                  "Please choose another item, or rename this one.";
+        };
+        const QString clone = Home() + "/a" + US + "b", capture = Home() + "/a" + RS + "b";
+        const QString probe = Home() + "/x" + US + "y.vp", share = Home() + "/s" + US + "/t";
+        QTest::newRow("clone, a separator chosen") << "Clone_Window" << 0 << "" << clone << VirtualMachines() << ""
+                                                   << refused(clone);
+        QTest::newRow("capture, a separator chosen") << "Path_Window" << 0 << " x " << capture << "" << " x "
+                                                     << refused(capture);
+        QTest::newRow("vprobe, a separator chosen") << "VPFile_Window" << 0 << "" << probe << Documents() << ""
+                                                    << refused(probe);
+        QTest::newRow("share, a separator chosen") << "Share_Window" << 1 << "" << share << Documents() << ""
+                                                   << refused(share);
     }
 
     void browse()
@@ -856,6 +875,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, start);
         QFETCH(QString, after);
+        QFETCH(QString, alert);
         Parameter_Sheet *window = SheetNamed(sheet);
         const bool share = sheet == QLatin1String("Share_Window");
         if (share)
@@ -881,48 +901,7 @@ private slots:
         QCOMPARE(Choosers::TakeStartFolders(), QStringList{start});
         QCOMPARE(shown, after);
         QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
-        QVERIFY(Alerts::TakeRecords().isEmpty());
-    }
-
-    // A chosen item whose path holds the record or unit separator is refused with an alert and
-    // leaves the field as a cancel does: no command text could carry it unchanged.
-    void chosenSeparatorsRefused_data()
-    {
-        QTest::addColumn<QString>("sheet");
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("clone folder, unit separator") << "Clone_Window" << 0 << Home() + "/a" + US + "b";
-        QTest::newRow("capture folder, record separator") << "Path_Window" << 0 << Home() + "/a" + RS + "b";
-        QTest::newRow("vprobe file") << "VPFile_Window" << 0 << Home() + "/x" + US + "y.vp";
-        QTest::newRow("share folder") << "Share_Window" << 1 << Home() + "/s" + US + "/t";
-    }
-
-    void chosenSeparatorsRefused()
-    {
-        QFETCH(QString, sheet);
-        QFETCH(int, field);
-        QFETCH(QString, chosen);
-        Parameter_Sheet *window = SheetNamed(sheet);
-        const bool share = sheet == QLatin1String("Share_Window");
-        if (share)
-            PrepareShare(QStringLiteral("add"), true);
-        bool stayed = false;
-        QString shown;
-        Present(window, [&] {
-            window->My_TextField[field]->setText(QStringLiteral(" kept "));
-            Choosers::QueueAnswer(chosen);
-            window->My_PushButton[2]->click();
-            stayed = window->isVisible();
-            shown = window->My_TextField[field]->text();
-            window->My_PushButton[1]->click();
-        });
-        if (share)
-            PrepareShare(QStringLiteral("add"), false);
-        QVERIFY(stayed);
-        QCOMPARE(shown, QStringLiteral(" kept "));
-        QCOMPARE(Alerts::TakeTexts(), QStringList{"'" + chosen + "' cannot be used: its path holds a control character "
-                                                  "that a Command cannot carry.  Please choose another item, or rename "
-                                                  "this one."});
+        QCOMPARE(Alerts::TakeTexts(), alert.isEmpty() ? QStringList() : QStringList{alert});
     }
 
     // An input that holds a separator however it got there (a default the program set, say) is
