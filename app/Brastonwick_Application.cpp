@@ -7,6 +7,8 @@
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
+#include "platform/MessageText.h"
+#include "platform/Separators.h"
 #include "platform/ShiftKey.h"
 #include "platform/SystemLog.h"
 #include "platform/TerminationSignals.h"
@@ -342,9 +344,24 @@ bool Brastonwick_Application::IsFile(const QString &path) const
     return info.exists() && !info.isDir();
 }
 
+// A chooser's answer as the callers get it. A separator in a chosen item would be cut or turned
+// into a blank on its way to the tool, naming another item: the answer is refused, never changed.
+static QString ChooserAnswer(Brastonwick_Application *app, const QString &chosen)
+{
+    if (!Separators::AnyIn(chosen))
+        return chosen;
+    app->MessageBox(MessageText::Fill(QStringLiteral("'^1' cannot be used: its path holds a control character that a "
+                                                     "Command cannot carry.  Please choose another item, or "
+                                                     "rename this one."),
+                                      {chosen}),
+                    false);
+    return {};
+}
+
 QString Brastonwick_Application::GetPath(const QString &startFolder)
 {
-    return Choosers::ChooseFolder(QStringLiteral("Brastonwick"), IsPath(startFolder) ? startFolder : QString());
+    return ChooserAnswer(
+        this, Choosers::ChooseFolder(QStringLiteral("Brastonwick"), IsPath(startFolder) ? startFolder : QString()));
 }
 
 QString Brastonwick_Application::GetFile(const QString &startFolder)
@@ -354,13 +371,14 @@ QString Brastonwick_Application::GetFile(const QString &startFolder)
         start = startFolder;
     else if (IsFile(startFolder))
         start = QFileInfo(startFolder).absolutePath();
-    return Choosers::ChooseFile(QStringLiteral("Brastonwick"), start);
+    return ChooserAnswer(this, Choosers::ChooseFile(QStringLiteral("Brastonwick"), start));
 }
 
 QString Brastonwick_Application::GetSaveFile(const QString &start)
 {
     const bool folderOfFile = !start.isEmpty() && IsPath(QFileInfo(start).absolutePath());
-    return Choosers::ChooseSaveFile(QStringLiteral("Brastonwick"), IsPath(start) || folderOfFile ? start : QString());
+    const QString shown = IsPath(start) || folderOfFile ? start : QString();
+    return ChooserAnswer(this, Choosers::ChooseSaveFile(QStringLiteral("Brastonwick"), shown));
 }
 
 int Brastonwick_Application::LogListIndex(int id) const

@@ -67,6 +67,8 @@ public:
     QString Quote(const QString &text, bool force = false) const;
     bool IsPath(const QString &path) const;
     bool IsFile(const QString &path) const;
+    // The choosers hand on the chosen item's native path, or nothing when cancelled. An item
+    // whose path holds the record or unit separator is refused with an alert, as cancelled.
     QString GetPath(const QString &startFolder);
     QString GetFile(const QString &startFolder);
     // The save chooser, for a file that need not exist yet (no question when it does): starts in

@@ -1,8 +1,11 @@
 #include "commands/Command_Line.h"
 
+#include "inventory/Host_Connection.h"
 #include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
 #include "platform/CommandLine.h"
+#include "platform/MessageText.h"
+#include "platform/Separators.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ QString Replace(const QString &text, const QList<Command_Line::Substitution> &su
     QList<bool> done(substitutions.size(), false);
     bool any = false;
     for (const Command_Line::Substitution &s : substitutions)
-        any = any || (!s.Placeholder.isEmpty() && text.contains(s.Placeholder));
+        any = any || (!s.Placeholder.isEmpty() && text.contains(s.Placeholder, Qt::CaseInsensitive));
     if (!any)
         return text;
 
@@ -61,7 +64,7 @@ QString Replace(const QString &text, const QList<Command_Line::Substitution> &su
             const Command_Line::Substitution &s = substitutions.at(k);
             if (s.Placeholder.isEmpty() || (s.FirstOnly && done.at(k)) ||
                 (s.Raw && quoting != Quoting::Bare) ||
-                !QStringView(text).mid(i).startsWith(s.Placeholder))
+                !QStringView(text).mid(i).startsWith(s.Placeholder, Qt::CaseInsensitive))
                 continue;
             out += s.Raw ? s.Value : Literal(s.Value, quoting);
             i += s.Placeholder.size();
@@ -150,11 +153,7 @@ QString Command_Line::LineOf(const QString &toolPath, const QString &body)
 
 QString Command_Line::HostName(const QString &connectionText)
 {
-    QString host = connectionText.section(US, 1, 1);
-    const qsizetype at = host.indexOf(QLatin1String("-h "));
-    if (at >= 0)
-        host.remove(at, 3);
-    return host;
+    return Host_Connection::Host(connectionText);
 }
 
 QString Command_Line::Fill(const QString &text, const QList<Substitution> &substitutions)
@@ -164,7 +163,7 @@ QString Command_Line::Fill(const QString &text, const QList<Substitution> &subst
 
 bool Command_Line::Holds(const QString &text, const QString &placeholder)
 {
-    return text.contains(placeholder);
+    return text.contains(placeholder, Qt::CaseInsensitive);
 }
 
 Command_Line::Result Command_Line::Refuse(Refusal refusal, const QString &message)
@@ -173,6 +172,34 @@ Command_Line::Result Command_Line::Refuse(Refusal refusal, const QString &messag
     result.Refused = refusal;
     result.Message = message;
     return result;
+}
+
+std::optional<Command_Line::Result> Command_Line::Uncarried(const Machine &machine)
+{
+    QString part;
+    if (Separators::AnyIn(machine.FullPath) || Separators::AnyIn(machine.FileName) ||
+        Separators::AnyIn(machine.DisplayPath))
+        part = QStringLiteral("path");
+    else if (Separators::AnyIn(machine.DisplayName))
+        part = QStringLiteral("name");
+    else if (Separators::AnyIn(machine.RemoteHost))
+        part = QStringLiteral("Remote Host");
+    else
+        return std::nullopt;
+    return Refuse(Refusal::Uncarried,
+                  MessageText::Fill(QStringLiteral("The ^1 of '^2' holds a control character that a Command cannot "
+                                                   "carry.  Rename it, then build the Command again."),
+                                    {part, machine.DisplayName}));
+}
+
+std::optional<Command_Line::Result> Command_Line::UncarriedFolder(const QString &folder)
+{
+    if (!Separators::AnyIn(folder))
+        return std::nullopt;
+    return Refuse(Refusal::Uncarried,
+                  MessageText::Fill(QStringLiteral("The folder '^1' holds a control character that a Command cannot "
+                                                   "carry.  Rename it, then build the Command again."),
+                                    {folder}));
 }
 
 QString Command_Line::UnknownHostMessage(const Machine &machine)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct VM_Row;
 
@@ -36,7 +37,8 @@ public:
         GuestLoginMissing,      // a guest command for a machine without a guest login: ask first
         UnknownHost,            // a remote machine whose host has no connection text
         HostOnLocalMachine,     // "<vmHost>" in the parameter text of a local machine
-        NoPasswordFile          // the host's name cannot name a password file
+        NoPasswordFile,         // the host's name cannot name a password file
+        Uncarried               // a value holds a separator, which a command text cannot carry
     };
 
     struct Result {
@@ -67,14 +69,15 @@ public:
     // The tool path, a blank, and the body with every unit separator turned into a blank.
     static QString LineOf(const QString &toolPath, const QString &body);
 
-    // The host named by a host connection text: its second fragment without the leading "-h ".
+    // The host named by a host connection text, as it was entered: the value of its "-h"
+    // fragment without the quotes that carry it into a command line.
     static QString HostName(const QString &connectionText);
 
-    // A placeholder and what takes its place. A literal value becomes one literal part of the
-    // word it lands in: inside double quotes with the escapes of the shell-safe quoting (\ " $
-    // and backquote), inside single quotes by closing them around the quoted value, elsewhere
-    // quoted as a word part of its own. A raw value (options of several words) goes in as it is,
-    // and only where the placeholder stands outside any quotes.
+    // A placeholder (found in any letter case) and what takes its place. A literal value becomes
+    // one literal part of the word it lands in: inside double quotes with the escapes of the
+    // shell-safe quoting (\ " $ and backquote), inside single quotes by closing them around the
+    // quoted value, elsewhere quoted as a word part of its own. A raw value (options of several
+    // words) goes in as it is, and only where the placeholder stands outside any quotes.
     struct Substitution {
         QString Placeholder;
         QString Value;
@@ -86,11 +89,18 @@ public:
     // searched again; at each position the first substitution that matches applies.
     static QString Fill(const QString &text, const QList<Substitution> &substitutions);
 
-    // Whether the text holds the placeholder anywhere.
+    // Whether the text holds the placeholder anywhere, in any letter case.
     static bool Holds(const QString &text, const QString &placeholder);
 
     // A refusal with its message.
     static Result Refuse(Refusal refusal, const QString &message);
+
+    // A value holding the record or the unit separator cannot go into a line: a unit separator
+    // would become a blank and the value another one. The refusal of a machine whose path, name
+    // or remote host holds one, or of a folder that a line names; nothing when all can go in.
+    static std::optional<Result> Uncarried(const Machine &machine);
+    static std::optional<Result> UncarriedFolder(const QString &folder);
+
     static QString UnknownHostMessage(const Machine &machine);
     static QString HostOnLocalMachineMessage(const Machine &machine);
     static QString GuestLoginMissingMessage(const Machine &machine);

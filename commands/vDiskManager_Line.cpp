@@ -59,6 +59,8 @@ Command_Line::Result vDiskManager_Line::Compose(const Command_Line::Request &req
                                                 const QString &vmsPath, const QString &passwordFolder)
 {
     using Refusal = Command_Line::Refusal;
+    if (const std::optional<Command_Line::Result> refusal = Command_Line::Uncarried(machine))
+        return *refusal;
     const QString switchWord = Switch(request.ToolCommand);
     const QString &parameters = request.Parameters;
 
@@ -76,6 +78,9 @@ Command_Line::Result vDiskManager_Line::Compose(const Command_Line::Request &req
         if (passwordFile.isEmpty())
             return Command_Line::Refuse(Refusal::NoPasswordFile,
                                         Command_Line::NoPasswordFileMessage(machine));
+        for (const QString &folder : {vmsPath, passwordFolder})
+            if (const std::optional<Command_Line::Result> refusal = Command_Line::UncarriedFolder(folder))
+                return *refusal;
         filled = Command_Line::Fill(parameters,
                                     {{NamePlaceholder, machine.DisplayName},
                                      {PathPlaceholder, vmsPath, true},

@@ -30,6 +30,7 @@ public:
     // The line of one virtual machine. A parameter text with "<vmHost>" makes a remote line,
     // which needs a remote machine whose host has a connection text and a password file in
     // passwordFolder; "<vmPath>" of a remote line is vmsPath, the default virtual machine folder.
+    // Refused, too, for a machine, or a folder of a remote line, that holds a separator.
     static Command_Line::Result Compose(const Command_Line::Request &request,
                                         const Command_Line::Machine &machine,
                                         const std::optional<QString> &hostEntry,

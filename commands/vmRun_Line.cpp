@@ -40,6 +40,8 @@ Command_Line::Result vmRun_Line::Compose(const Command_Line::Request &request,
                                          const std::optional<QString> &hostEntry)
 {
     using Refusal = Command_Line::Refusal;
+    if (const std::optional<Command_Line::Result> refusal = Command_Line::Uncarried(machine))
+        return *refusal;
     QString body;
 
     if (machine.IsRemote()) {

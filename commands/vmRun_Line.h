@@ -17,9 +17,9 @@ public:
     static bool IsGuestCommand(const QString &toolCommand, const QString &parameters);
 
     // The line of one virtual machine. hostEntry is the connection text kept for the machine's
-    // remote host (nothing when there is none). Refused for a remote machine without a host
-    // entry, and for a guest command when the machine has no guest login (ask for one, then
-    // compose again).
+    // remote host (nothing when there is none). Refused for a machine whose path, name or host
+    // holds a separator, for a remote machine without a host entry, and for a guest command when
+    // the machine has no guest login (ask for one, then compose again).
     static Command_Line::Result Compose(const Command_Line::Request &request,
                                         const Command_Line::Machine &machine,
                                         const std::optional<QString> &hostEntry);

@@ -18,8 +18,9 @@ QString Clone_Window::ParameterText(const QString &nativeFolder, bool linked, co
 {
     QStringList fragments{HostPath::WithSeparator(nativeFolder),
                           linked ? QStringLiteral("linked") : QStringLiteral("full")};
+    // vmrun reads the snapshot to copy from only as the one word "-snapshot=" and its name.
     if (!snapshot.isEmpty())
-        fragments << CommandLine::Quote(snapshot, false);
+        fragments << CommandLine::Quote(QStringLiteral("-snapshot=") + snapshot, false);
     return JoinFragments(fragments);
 }
 

@@ -13,8 +13,9 @@ public:
     static Clone_Window *Instance();
 
     // The parameter text: the native folder with its trailing separator, bare (each copy's file
-    // name follows it, and the whole destination is quoted then); "full" or "linked"; the quoted
-    // snapshot when one is given. Fragments joined by the unit separator.
+    // name follows it, and the whole destination is quoted then); "full" or "linked"; when a
+    // snapshot is given, the option "-snapshot=" and its name, quoted as one word. Fragments
+    // joined by the unit separator.
     static QString ParameterText(const QString &nativeFolder, bool linked, const QString &snapshot);
 
 protected:

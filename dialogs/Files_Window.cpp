@@ -1,9 +1,8 @@
 #include "dialogs/Files_Window.h"
 
 #include "app/Brastonwick_Application.h"
+#include "dialogs/HostPath.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +25,7 @@ QString Files_Window::Problem(const QString &host, const QString &guest, bool ho
 
 QString Files_Window::ParameterText(const QString &host, const QString &guest, bool hostFirst)
 {
-    const QString hostPart = Quoted(host.trimmed());
+    const QString hostPart = Quoted(HostPath::Resolve(host.trimmed()));
     const QString guestPart = Quoted(guest.trimmed());
     return JoinFragments(hostFirst ? QStringList{hostPart, guestPart} : QStringList{guestPart, hostPart});
 }
@@ -65,24 +64,18 @@ bool Files_Window::HostFirst() const
 QString Files_Window::Check()
 {
     const QString host = My_TextField.at(0)->text();
-    return Problem(host, My_TextField.at(1)->text(), HostFirst(), App()->IsFile(host));
+    return Problem(host, My_TextField.at(1)->text(), HostFirst(), IsHostFile(host));
 }
 
 QString Files_Window::Answer()
 {
-    // A host file that exists is handed on as the platform names it: absolute, with the links
-    // and dots of the typed path resolved, so it names the same file whatever the tool's folder.
-    QLineEdit *host = My_TextField.at(0);
-    if (App()->IsFile(host->text())) {
-        const QString native = QDir::toNativeSeparators(QFileInfo(host->text()).canonicalFilePath());
-        if (!native.isEmpty() && native != host->text())
-            host->setText(native);
-    }
-    return ParameterText(host->text(), My_TextField.at(1)->text(), HostFirst());
+    // The host file is handed on, and shown, as the path it names: absolute, so that it names the
+    // same file whatever the tool's folder, and with no "~" left for a shell that is not there.
+    return ParameterText(ResolveBack(My_TextField.at(0)), My_TextField.at(1)->text(), HostFirst());
 }
 
 void Files_Window::Browse(int index)
 {
     if (index == 2)
-        BrowseInto(My_TextField.at(0), false, App()->DocumentsHomePath_String);
+        BrowseHost(My_TextField.at(0), false, App()->DocumentsHomePath_String);
 }

@@ -163,7 +163,9 @@ void Parameter_Sheet::My_PushButton_Action(int index)
     Brastonwick_Application *app = App();
     if (index == 0) {
         Trim();
-        const QString problem = Check();
+        QString problem = UncarriedInput();
+        if (problem.isEmpty())
+            problem = Check();
         if (!problem.isEmpty()) {
             app->MessageBox(problem, false);
             return;
@@ -261,6 +263,49 @@ QString Parameter_Sheet::InvalidFileMessage(const QString &text)
 QString Parameter_Sheet::InvalidPathMessage(const QString &text)
 {
     return MessageText::Fill(QStringLiteral("'^1' is not a valid path."), {text});
+}
+
+QString Parameter_Sheet::UncarriedMessage(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("A field holds a control character that a Command cannot carry.  "
+                              "Please type or choose it again.");
+    return MessageText::Fill(QStringLiteral("The '^1' holds a control character that a Command cannot carry.  "
+                                            "Please type or choose it again."),
+                             {name});
+}
+
+QString Parameter_Sheet::UncarriedInput() const
+{
+    // Typing drops control characters; a text the program put in (a default folder, a chosen
+    // item) can still hold one.
+    QList<const QWidget *> inputs;
+    for (const QLineEdit *field : My_TextField)
+        if (IsOn(field) && Separators::AnyIn(field->text()))
+            inputs << field;
+    for (const QPlainTextEdit *area : My_TextArea)
+        if (IsOn(area) && Separators::AnyIn(area->toPlainText()))
+            inputs << area;
+    if (inputs.isEmpty())
+        return {};
+    return UncarriedMessage(RowCaption(inputs.first()));
+}
+
+QString Parameter_Sheet::RowCaption(const QWidget *input) const
+{
+    QList<const QWidget *> captions;
+    for (const QLabel *label : My_Label)
+        captions << label;
+    for (qsizetype i = 2; i < My_PushButton.size(); ++i)
+        captions << My_PushButton.at(i);
+    for (const QWidget *caption : std::as_const(captions)) {
+        if (caption->x() >= input->x() || qAbs(caption->y() - input->y()) > 4)
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(caption))
+            return label->text();
+        return static_cast<const QPushButton *>(caption)->text();
+    }
+    return {};
 }
 
 QString Parameter_Sheet::JoinFragments(const QStringList &fragments)

@@ -28,7 +28,8 @@ class QRadioButton;
 // of its members it enabled (IsOn), a property of the sheet, or the order of two rows
 // (ExchangeRows, TabIndex). A sheet adds its own controls (_CreateControls0) and its own answer: the
 // checks (Check) and the parameter text (Answer); the frame does the rest of the one action
-// handler: trimming written back before any check, the alert of a failed check (the sheet stays),
+// handler: trimming written back before any check, the refusal of an enabled input that holds a
+// separator (which no command text can carry), the alert of a failed check (the sheet stays),
 // Parameters_String and Action_Integer, Cancel and hiding.
 class Parameter_Sheet : public Sheet
 {
@@ -59,6 +60,9 @@ public:
     static QString SelectMessage(const QString &name);
     static QString InvalidFileMessage(const QString &text);     // "'^1' is not a valid file."
     static QString InvalidPathMessage(const QString &text);     // "'^1' is not a valid path."
+    // An input holding the record or unit separator, named by the caption of its row (when it
+    // has one).
+    static QString UncarriedMessage(const QString &name);
     // Fragments of a parameter text, joined by the unit separator.
     static QString JoinFragments(const QStringList &fragments);
 
@@ -138,6 +142,10 @@ protected:
 
 private:
     void ApplyTabOrder();
+    // The refusal of the first enabled input that holds a separator; nothing when none does.
+    QString UncarriedInput() const;
+    // The caption of an input's row: the label or browse button beside it; empty when none.
+    QString RowCaption(const QWidget *input) const;
 
     int Height_Integer;
     bool Created_Boolean = false;

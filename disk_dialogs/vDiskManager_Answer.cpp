@@ -1,5 +1,6 @@
 #include "disk_dialogs/vDiskManager_Answer.h"
 
+#include "dialogs/HostPath.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageText.h"
 
@@ -42,7 +43,7 @@ bool vDiskManager_Answer::HoldsPlaceholder(const QString &path)
 QString vDiskManager_Answer::BrowseStart(const QString &fieldText, const QString &vmsPath)
 {
     const QString start = fieldText.trimmed();
-    return start.isEmpty() || HoldsPlaceholder(start) ? vmsPath : start;
+    return start.isEmpty() || HoldsPlaceholder(start) ? vmsPath : HostPath::Resolve(start);
 }
 
 QString vDiskManager_Answer::ProvideMessage(const QStringList &names)
@@ -84,13 +85,14 @@ vDiskManager_Answer::Result vDiskManager_Answer::Confirm(const Values &values, c
     }
 
     // The source must be a virtual disk: its ending always, and when it names a file of its own
-    // (no placeholder), that file must exist.
+    // (no placeholder), that file must exist. A local disk without placeholders is read as every
+    // host path is (HostPath): "~" is the home folder, a relative path starts in the current one.
     std::optional<QString> sourceFile;
     if (on[Source]) {
         const QString &source = text[Source];
         bool disk = source.endsWith(QStringLiteral(".vmdk"), Qt::CaseInsensitive);
         if (disk && !HoldsPlaceholder(source)) {
-            sourceFile = existingFile(source);
+            sourceFile = existingFile(HostPath::Resolve(source));
             disk = sourceFile.has_value();
         }
         if (!disk) {
@@ -99,13 +101,12 @@ vDiskManager_Answer::Result vDiskManager_Answer::Confirm(const Values &values, c
         }
     }
 
-    // Local disks that name existing files take their native form; anything else stays as typed.
+    // Local disks without placeholders go on as the absolute paths they name, whether the file
+    // exists yet or not; a path with a placeholder stays as typed for the builder to fill in.
     if (sourceFile)
         text[Source] = *sourceFile;
-    if (on[Target] && !HoldsPlaceholder(text[Target])) {
-        if (const std::optional<QString> targetFile = existingFile(text[Target]))
-            text[Target] = *targetFile;
-    }
+    if (on[Target] && !HoldsPlaceholder(text[Target]))
+        text[Target] = HostPath::Resolve(text[Target]);
 
     QString options;
     if (values.AdapterTypeEnabled)

@@ -14,8 +14,10 @@
 // Every check and every fragment follows from which fields are enabled; the command itself
 // counts only for the size, which goes without "-s" for Expand Disk. Paths that hold "<vmPath>"
 // or "<vmName>" are kept as typed and never looked up on disk: the builder fills them in per
-// virtual machine. Every path, the mount point and the size enter the parameter text through the
-// shell-safe quoting, so each stays one word of the command line whatever it holds.
+// virtual machine. Every other local disk path is read as the host paths of all sheets are
+// (HostPath::Resolve) and goes on absolute. Every path, the mount point and the size enter the
+// parameter text through the shell-safe quoting, so each stays one word of the command line
+// whatever it holds.
 class vDiskManager_Answer
 {
 public:
@@ -38,12 +40,13 @@ public:
         QString Command;                                            // the command being asked for
     };
 
-    // The native path of an existing file that is not a folder, or nothing.
+    // The native path of an existing file that is not a folder, or nothing; given the absolute
+    // path a source reads as.
     using FileLookup = std::function<std::optional<QString>(const QString &path)>;
 
     struct Result {
         // The field texts to show afterwards: trimmed (enabled fields), and on acceptance the
-        // local disks that name existing files in their native form.
+        // local disks without placeholders as the absolute paths they name.
         std::array<QString, FieldCount> Text;
         QString Message;            // the alert of the first failing check; empty when accepted
         QString Parameters;         // the parameter text, when accepted
@@ -56,8 +59,8 @@ public:
     // Whether a path holds "<vmPath>" or "<vmName>" (letter case ignored).
     static bool HoldsPlaceholder(const QString &path);
 
-    // Where a browse button starts its chooser: the field's trimmed text, or the virtual machines
-    // folder when that is empty or holds a placeholder.
+    // Where a browse button starts its chooser: the path the field's trimmed text names, or the
+    // virtual machines folder when that is empty or holds a placeholder.
     static QString BrowseStart(const QString &fieldText, const QString &vmsPath);
 
     // "Please provide a 'A', 'B' and 'C'."

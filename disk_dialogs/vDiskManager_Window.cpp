@@ -1,11 +1,10 @@
 #include "disk_dialogs/vDiskManager_Window.h"
 
 #include "app/Brastonwick_Application.h"
+#include "dialogs/HostPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,9 +33,10 @@ vDiskManager_Window *vDiskManager_Window::Instance()
 
 std::optional<QString> vDiskManager_Window::ExistingFile(const QString &path)
 {
-    if (!App()->IsFile(path))
+    const QString native = HostPath::Resolve(path);
+    if (!App()->IsFile(native))
         return std::nullopt;
-    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    return native;
 }
 
 void vDiskManager_Window::_CreateControls0()

@@ -26,7 +26,8 @@ public:
     // remote Convert Disk the local row follows the role chosen at the time of the call.
     QList<QWidget *> CommandMembers(const QString &caption, bool remote) const;
 
-    // The native path of an existing file that is not a folder, or nothing.
+    // The native path of an existing file that is not a folder (the path read as HostPath reads
+    // it), or nothing.
     static std::optional<QString> ExistingFile(const QString &path);
 
     void My_RadioButton_Action(int index) override;

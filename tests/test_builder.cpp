@@ -526,7 +526,7 @@ private slots:
              {{vmrun, "-T", "esx", "-h", "esx1", "-u", "root", "-p", "pw $1", "-gu", "r", "capturescreen", "[ds] x/x.vmx",
                folder + "/esx1_a\"b$(c).png"}}, {}},
             {"Clone", {0}, {Fill({{0, folder}, {1, "base"}})},
-             {{vmrun, "-vp", "enc", "clone", "/vm/My Web/Web.vmx", folder + "/Clone Web.vmx", "full", "base"}}, {}},
+             {{vmrun, "-vp", "enc", "clone", "/vm/My Web/Web.vmx", folder + "/Clone Web.vmx", "full", "-snapshot=base"}}, {}},
             {"List", {0},
              {Fill({{0, "esx2"}, {2, "admin"}, {3, "p w"}}, [](Parameter_Sheet *s) { s->My_PopupMenu[0]->setCurrentIndex(2); })},
              {{vmrun, "-T", "esx", "-h", "esx2", "-u", "admin", "-p", "p w", "list"}},
@@ -537,6 +537,7 @@ private slots:
             {"Create Disk", {0}, {SheetDriver::Confirm()},
              {{disk, "-c", "-a", "lsilogic", "-s", "8GB", "-t", "0", "/vm/My Web/New Web.vmdk"}}, {}},
             {"Prepare Disk", {0, 1}, {SheetDriver::Confirm()}, {{disk, "-p", "/mnt/vdisk"}}, {}},
+            {"Defragment Disk", {0}, {Fill({{0, "<VMPATH>/<VMNAME>.vmdk"}})}, {{disk, "-d", "/vm/My Web/Web.vmdk"}}, {}},
             {"Convert Disk", {1}, {SheetDriver::Confirm()},
              {{disk, "-r", "/home/u/Virtual Machines/a\"b$(c).vmdk", "-t", "0", "-h", "esx1", "-u", "root", "-f", pwFile,
                "[datastore1] a\"b$(c)/My a\"b$(c).vmdk"}}, {}},
@@ -640,7 +641,53 @@ private slots:
         texts = Alerts::TakeTexts();
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts.first().contains("<vmHost>"));
+        // In another letter case the same: it is still a placeholder.
+        BuildWith({Fill({{0, "\"<VMHOST>\" <vmPath>/x.vmdk"}})});
+        QCOMPARE(Log()->ListCount(), 0);
+        QCOMPARE(Alerts::TakeTexts(), texts);
         QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
+    }
+
+    // A machine whose file name holds the unit separator would run as another file (the separator
+    // becomes a blank): the build is refused with a message that names the machine, nothing is
+    // recorded, and the machines before it are not built either.
+    void valuesTheCommandTextCannotCarryAreRefused()
+    {
+        AddMachines({{"Web", "", "/vm/Web/Web.vmx"}, {"x", "", "/vm/x" + US + "y.vmx"}});
+        SelectMachines({0, 1});
+        const QList<QPair<QString, SheetDriver::Step>> cases = {
+            {"Start", SheetDriver::Confirm()},
+            {"Defragment Disk", Fill({{0, "<vmPath>/<vmName>.vmdk"}})},
+        };
+        for (const auto &[caption, step] : cases) {
+            SelectCommand(caption);
+            BuildWith({step});
+            QCOMPARE(Log()->ListCount(), 0);
+            QCOMPARE(Alerts::TakeTexts(), QStringList({"The path of 'x' holds a control character that a Command "
+                                                       "cannot carry.  Rename it, then build the Command again."}));
+            QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
+        }
+    }
+
+    // The single lines on a remote host show the host in the Remote Host cell as it was entered,
+    // as the cells of every other command do: without the quotes that carry it into the line.
+    void singleLineHostCells()
+    {
+        const auto host = [](Parameter_Sheet *s) { s->My_PopupMenu[0]->setCurrentIndex(2); };
+        const QList<QPair<QString, QList<SheetDriver::Step>>> cases = {
+            {"List", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host)}},
+            {"List Registered VM", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host)}},
+            {"Register", {Fill({{0, "my host"}, {2, "admin"}, {3, "pw"}}, host), Fill({{0, "[ds] n/n.vmx"}})}},
+        };
+        for (const auto &[caption, steps] : cases) {
+            Log()->DeleteAllRows();
+            SelectCommand(caption);
+            BuildWith(steps);
+            QVERIFY2(Log()->ListCount() == 1, qPrintable(caption));
+            QCOMPARE(Log()->Cell(0, Log_Entry::RemoteHostColumn), QString("my host"));
+            QCOMPARE(Log()->CellHelpTag(0, Log_Entry::RemoteHostColumn), QString());
+            QCOMPARE(Words(CommandText(0)).mid(1, 4), QStringList({"-T", "esx", "-h", "my host"}));
+        }
     }
 
     // Double-click and Return on a command row start one build each; Return on a group opens it.

@@ -157,9 +157,10 @@ private slots:
             << VmRun << "clone" << Join({"/Users/a/Clones/", "full"}) << Local("Ubuntu", "/Users/a/VMs/Ubuntu.vmx")
             << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" full";
         QTest::newRow("Clone linked from a snapshot")
-            << VmRun << "clone" << Join({"/Users/a/Clones/", "linked", Q("Before Update")})
+            << VmRun << "clone" << Join({"/Users/a/Clones/", "linked", Q("-snapshot=Before Update")})
             << Local("Ubuntu", "/Users/a/VMs/Ubuntu.vmx")
-            << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" linked \"Before Update\"";
+            << VmRun + " clone /Users/a/VMs/Ubuntu.vmx \"/Users/a/Clones/Clone Ubuntu.vmx\" linked"
+                       " \"-snapshot=Before Update\"";
         QTest::newRow("Snapshot with its name")
             << VmRun << "snapshot" << Q("Before Update") << Web
             << VmRun + " snapshot /home/a/VMs/Web/Web.vmx \"Before Update\"";
@@ -206,6 +207,23 @@ private slots:
         QTest::newRow("guestenv without a guest login")
             << "writevariable" << Join({"guestenv", "A", "1"}) << Web << Refusal::GuestLoginMissing
             << "'Web' has no guest login.";
+        // A separator in a value would become a blank, or cut the value: another file, another name.
+        QTest::newRow("a file named with the unit separator")
+            << "start" << "" << Local("x", "/v/x" + US + "y.vmx") << Refusal::Uncarried
+            << "The path of 'x' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a folder named with the record separator")
+            << "stop" << "" << Local("Web", "/v/a" + RS + "b/Web.vmx") << Refusal::Uncarried
+            << "The path of 'Web' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a display name with the unit separator, for a capture")
+            << "capturescreen" << "/p/" << Local("a" + US + "b", "/v/Web.vmx", {}, Login("a")) << Refusal::Uncarried
+            << "The name of 'a" + US + "b' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
+        QTest::newRow("a remote host with the unit separator")
+            << "start" << "" << Remote("Web", "esx" + US + "1", "[ds] Web/Web.vmx") << Refusal::Uncarried
+            << "The Remote Host of 'Web' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
     }
     void vmRunRefusals()
     {
@@ -242,6 +260,15 @@ private slots:
         QTest::newRow("Register, a remote host")
             << "register" << Esx1 + RS + Q("[storage1] Web/Web.vmx")
             << VmRun + " -T esx -h esx1 -u root -p \"secret\" register \"[storage1] Web/Web.vmx\"" << "esx1";
+        const QString blankHost = Join({"-T esx", "-h " + Q("my host"), "-u root", "-p " + QF("pw")});
+        QTest::newRow("List, a host with a blank: the cell without quotes")
+            << "list" << blankHost << VmRun + " -T esx -h \"my host\" -u root -p \"pw\" list" << "my host";
+        QTest::newRow("List Registered VM, a host with a quote")
+            << "listregisteredvm" << Join({"-T esx", "-h " + Q("a\"b"), "-u root", "-p " + QF("pw")})
+            << VmRun + " -T esx -h \"a\\\"b\" -u root -p \"pw\" listregisteredvm" << "a\"b";
+        QTest::newRow("Register, a host with a blank")
+            << "register" << blankHost + RS + Q("[ds] W/W.vmx")
+            << VmRun + " -T esx -h \"my host\" -u root -p \"pw\" register \"[ds] W/W.vmx\"" << "my host";
         QTest::newRow("Prepare Disk") << "\\-p" << "/mnt/vdisk" << Vdm + " -p /mnt/vdisk" << "";
         QTest::newRow("Prepare Disk without logging") << "\\-p" << "-q" + US + "/mnt/vdisk"
                                                       << Vdm + " -q -p /mnt/vdisk" << "";
@@ -307,6 +334,13 @@ private slots:
             << Vdm + " -n \"/home/a/VMs/Web/Web.vmdk\" \"/home/a/Disks/Web old.vmdk\"";
         QTest::newRow("Expand Disk: the size without -s")
             << Vdm << "\\-x" << Join({"16GB", source}) << Web << Vdm + " -x 16GB \"/home/a/VMs/Web/Web.vmdk\"";
+        QTest::newRow("placeholders in another letter case are filled")
+            << Vdm << "\\-n" << Join({QF("<VMPATH>/<VMNAME>.vmdk"), QF("<vmpath>/<VmName> old.vmdk")}) << Web
+            << Vdm + " -n \"/home/a/VMs/Web/Web.vmdk\" \"/home/a/VMs/Web/Web old.vmdk\"";
+        QTest::newRow("a remote line, <vmHost> in another letter case")
+            << Vdm << "\\-r" << Join({QF("<VMPATH>/<VMNAME>.vmdk"), "-t 0", "<VMHOST> " + QF("[ds] <vmname>.vmdk")})
+            << Remote("Web", "esx1", "[datastore1] Web/Web.vmx")
+            << Vdm + " -r \"/home/a/Virtual Machines/Web.vmdk\" -t 0 -h esx1 -u root -f " + pw1 + " \"[ds] Web.vmdk\"";
         QTest::newRow("a path without placeholders is used as it is")
             << Vdm << "\\-d" << QF("/data/disk.vmdk") << Web << Vdm + " -d \"/data/disk.vmdk\"";
         QTest::newRow("a local line replaces every <vmPath>")
@@ -370,10 +404,23 @@ private slots:
             << Join({QF("<vmPath>/<vmHost>.vmdk"), "-t 0", QF("<vmPath>/x.vmdk")}) << Web << Refusal::HostOnLocalMachine
             << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
                "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
+        QTest::newRow("<vmHost> in another letter case for a local machine")
+            << Join({QF("<vmPath>/<vmName>.vmdk"), "-t 0", "<VMHOST> " + QF("[ds] <vmName>.vmdk")}) << Web
+            << Refusal::HostOnLocalMachine
+            << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
+               "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
+        QTest::newRow("<VmHost> typed into a local path")
+            << Join({QF("<vmPath>/<VmHost>.vmdk"), "-t 0", QF("<vmPath>/x.vmdk")}) << Web << Refusal::HostOnLocalMachine
+            << "The parameters name a Remote Host (<vmHost>), but 'Web' is a local Virtual Machine.  "
+               "Remove <vmHost> from them, or select Virtual Machines on Remote Hosts.";
         QTest::newRow("a remote machine whose host has no entry")
             << remote << Remote("Web", "gone", "[ds] Web/Web.vmx") << Refusal::UnknownHost
             << "'Web' is on the Remote Host 'gone', whose connection settings are missing.  "
                "Add the Remote Host again, then build the Command again.";
+        QTest::newRow("a local file named with the unit separator")
+            << QF("<vmPath>/<vmName>.vmdk") << Local("x", "/v/x" + US + "y.vmx") << Refusal::Uncarried
+            << "The path of 'x' holds a control character that a Command cannot carry.  "
+               "Rename it, then build the Command again.";
     }
     void diskRefusals()
     {
@@ -385,6 +432,31 @@ private slots:
             {Vdm, "\\-r", parameters}, machine, Entry(machine.RemoteHost), VMsPath, PasswordFolder);
         QVERIFY(!result.Ok());
         QCOMPARE(result.Refused, refusal);
+        QCOMPARE(result.Message, message);
+        QVERIFY(result.Line.isEmpty());
+    }
+
+    // The folders a remote disk line names go in whole, or the line is refused.
+    void diskFolderRefusals_data()
+    {
+        QTest::addColumn<QString>("vmsPath");
+        QTest::addColumn<QString>("passwordFolder");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(" holds a control character that a Command cannot carry.  "
+                                            "Rename it, then build the Command again.");
+        QTest::newRow("the virtual machines folder") << "/h/V" + US + "Ms" << PasswordFolder
+                                                     << "The folder '/h/V" + US + "Ms'" + tail;
+        QTest::newRow("the password folder") << VMsPath << "/h/B" + RS + "w" << "The folder '/h/B" + RS + "w'" + tail;
+    }
+    void diskFolderRefusals()
+    {
+        QFETCH(QString, vmsPath);
+        QFETCH(QString, passwordFolder);
+        QFETCH(QString, message);
+        const QString parameters = Join({QF("<vmPath>/<vmName>.vmdk"), "-t 0", "<vmHost> " + QF("[ds] <vmName>.vmdk")});
+        const Command_Line::Result result = vDiskManager_Line::Compose(
+            {Vdm, "\\-r", parameters}, Remote("Web", "esx1", "[ds] Web/Web.vmx"), Esx1, vmsPath, passwordFolder);
+        QCOMPARE(result.Refused, Refusal::Uncarried);
         QCOMPARE(result.Message, message);
         QVERIFY(result.Line.isEmpty());
     }
@@ -535,6 +607,8 @@ private slots:
         QTest::newRow("an escaped placeholder stays") << "\\<vmName>" << "\\<vmName>" << QStringList{"<vmName>"};
         QTest::newRow("bare, beside other text") << "p<vmName>q" << "p\"x\\\"y\"q" << QStringList{"px\"yq"};
         QTest::newRow("in single quotes") << "'<vmName>'" << "''\"x\\\"y\"''" << QStringList{"x\"y"};
+        QTest::newRow("in any letter case") << "<VMNAME> <vmname>" << "\"x\\\"y\" \"x\\\"y\""
+                                            << QStringList{"x\"y", "x\"y"};
         QTest::newRow("options only outside quotes")
             << "\"<vmHost>\" <vmHost> <vmHost>" << "\"<vmHost>\" -h h -u \"a b\" <vmHost>"
             << QStringList{"<vmHost>", "-h", "h", "-u", "a b", "<vmHost>"};

@@ -135,9 +135,10 @@ private:
 
     static void MakeFile(const QString &path) { TestFiles::Write(path, "KDMV"); }
 
+    // $DIR is the cases' folder (also the current one), $HOMEDIR the folder "~" names.
     static QString Expand(QString text, const QString &dir)
     {
-        return text.replace(QStringLiteral("$DIR"), dir);
+        return text.replace(QStringLiteral("$DIR"), dir).replace(QStringLiteral("$HOMEDIR"), QDir::homePath());
     }
 
     static void AddCase(Case c, const QString &dir)
@@ -171,6 +172,7 @@ private slots:
         MakeFile(Dir + QStringLiteral("/disks/a.vmdk"));
         MakeFile(Dir + QStringLiteral("/disks/B.VMDK"));
         MakeFile(Dir + QStringLiteral("/disks/existing target.vmdk"));
+        MakeFile(QDir::homePath() + QStringLiteral("/disks/B.vmdk"));
         MakeFile(Dir + QStringLiteral("/disks/notes.txt"));
         QVERIFY(QDir().mkpath(Dir + QStringLiteral("/folder.vmdk")));
         Hostile = Dir + QStringLiteral("/hostile/it's \"a\" $HOME `id` \\ ;&|.vmdk");
@@ -506,12 +508,17 @@ private slots:
              .Adapter = 1, .Unit = 2, .DiskType = 3,
              .Parameters = Join({"-a buslogic", "-s 2KB", "-t 3", Q("$DIR/disks/existing target.vmdk")}),
              .Words = {"-a", "buslogic", "-s", "2KB", "-t", "3", "$DIR/disks/existing target.vmdk"},
-             .Shown = Texts({{Rules::Target, "$DIR/disks/existing target.vmdk"}, {Rules::Size, "2"}}),
-             .Lookups = {"disks/../disks/existing target.vmdk"}});
-        add({.Name = "Create/new target as typed", .Command = "Create Disk",
+             .Shown = Texts({{Rules::Target, "$DIR/disks/existing target.vmdk"}, {Rules::Size, "2"}})});
+        add({.Name = "Create/new target made absolute", .Command = "Create Disk",
              .Texts = Texts({{Rules::Target, "disks/new.vmdk"}}),
-             .Parameters = Join({"-a lsilogic", "-s 8GB", "-t 0", Q("disks/new.vmdk")}),
-             .Words = {"-a", "lsilogic", "-s", "8GB", "-t", "0", "disks/new.vmdk"}, .Lookups = {"disks/new.vmdk"}});
+             .Parameters = Join({"-a lsilogic", "-s 8GB", "-t 0", Q("$DIR/disks/new.vmdk")}),
+             .Words = {"-a", "lsilogic", "-s", "8GB", "-t", "0", "$DIR/disks/new.vmdk"},
+             .Shown = Texts({{Rules::Target, "$DIR/disks/new.vmdk"}})});
+        add({.Name = "Create/new target under ~", .Command = "Create Disk",
+             .Texts = Texts({{Rules::Target, " ~/x.vmdk"}}),
+             .Parameters = Join({"-a lsilogic", "-s 8GB", "-t 0", Q("$HOMEDIR/x.vmdk")}),
+             .Words = {"-a", "lsilogic", "-s", "8GB", "-t", "0", "$HOMEDIR/x.vmdk"},
+             .Shown = Texts({{Rules::Target, "$HOMEDIR/x.vmdk"}})});
         add({.Name = "Create/size of letters", .Command = "Create Disk", .Texts = Texts({{Rules::Size, "big"}}),
              .Parameters = Join({"-a lsilogic", "-s bigGB", "-t 0", Q(DefaultTarget)}),
              .Words = {"-a", "lsilogic", "-s", "bigGB", "-t", "0", DefaultTarget},
@@ -528,17 +535,24 @@ private slots:
              .Words = {DefaultSource}});
         add({.Name = "Shrink/existing file trimmed and rewritten", .Command = "Shrink Disk",
              .Texts = Texts({{Rules::Source, "   ./disks/a.vmdk  "}}), .Parameters = Q(A), .Words = {A}, .Shown = Texts({{Rules::Source, A}}),
-             .Lookups = {"./disks/a.vmdk"}});
+             .Lookups = {A}});
         add({.Name = "Shrink/logging", .Command = "Shrink Disk", .Logging = true,
              .Parameters = Join({"-q", Q(DefaultSource)}), .Words = {"-q", DefaultSource}});
         add({.Name = "Check Sparse/ending in capitals", .Command = "Check Sparse Disk", .Texts = Texts({{Rules::Source, "disks/B.VMDK"}}),
              .Parameters = Q("$DIR/disks/B.VMDK"), .Words = {"$DIR/disks/B.VMDK"}, .Shown = Texts({{Rules::Source, "$DIR/disks/B.VMDK"}}),
-             .Lookups = {"disks/B.VMDK"}});
+             .Lookups = {"$DIR/disks/B.VMDK"}});
+        add({.Name = "Check Sparse/a disk under ~", .Command = "Check Sparse Disk",
+             .Texts = Texts({{Rules::Source, "~/disks/B.vmdk"}}), .Parameters = Q("$HOMEDIR/disks/B.vmdk"),
+             .Words = {"$HOMEDIR/disks/B.vmdk"}, .Shown = Texts({{Rules::Source, "$HOMEDIR/disks/B.vmdk"}}),
+             .Lookups = {"$HOMEDIR/disks/B.vmdk"}});
+        add({.Name = "Check Sparse/nothing under ~", .Command = "Check Sparse Disk",
+             .Texts = Texts({{Rules::Source, "~/disks/none.vmdk"}}), .Action = -1,
+             .Message = "'~/disks/none.vmdk' is not a Virtual Disk.", .Lookups = {"$HOMEDIR/disks/none.vmdk"}});
         add({.Name = "Check Chain/no such disk", .Command = "Check Disk Chain", .Texts = Texts({{Rules::Source, " /no/such.vmdk "}}),
              .Action = -1, .Message = "'/no/such.vmdk' is not a Virtual Disk.", .Shown = Texts({{Rules::Source, "/no/such.vmdk"}}),
              .Lookups = {"/no/such.vmdk"}});
         add({.Name = "Allow Deletion/a folder", .Command = "Allow Disk Deletion", .Texts = Texts({{Rules::Source, "folder.vmdk"}}),
-             .Action = -1, .Message = "'folder.vmdk' is not a Virtual Disk.", .Lookups = {"folder.vmdk"}});
+             .Action = -1, .Message = "'folder.vmdk' is not a Virtual Disk.", .Lookups = {"$DIR/folder.vmdk"}});
         add({.Name = "Defragment/another ending", .Command = "Defragment Disk", .Texts = Texts({{Rules::Source, "disks/notes.txt"}}),
              .Action = -1, .Message = "'disks/notes.txt' is not a Virtual Disk."});
         add({.Name = "Defragment/placeholder, another ending", .Command = "Defragment Disk",
@@ -585,7 +599,7 @@ private slots:
         add({.Name = "Convert local/both rewritten", .Command = "Convert Disk",
              .Texts = Texts({{Rules::Source, "disks/a.vmdk"}, {Rules::Target, "disks/B.VMDK"}}),
              .Parameters = Join({Q(A), "-t 0", Q("$DIR/disks/B.VMDK")}), .Words = {A, "-t", "0", "$DIR/disks/B.VMDK"},
-             .Shown = Texts({{Rules::Source, A}, {Rules::Target, "$DIR/disks/B.VMDK"}}), .Lookups = {"disks/a.vmdk", "disks/B.VMDK"}});
+             .Shown = Texts({{Rules::Source, A}, {Rules::Target, "$DIR/disks/B.VMDK"}}), .Lookups = {A}});
         add({.Name = "Convert local/source emptied", .Command = "Convert Disk", .Texts = Texts({{Rules::Source, ""}}), .Action = -1,
              .Message = "Please provide a 'Source' and 'Target'."});
         add({.Name = "Convert remote/Target role", .Command = "Convert Disk", .Remote = true, .DiskType = 4,
@@ -743,7 +757,7 @@ private slots:
         Enable(sheet->CommandMembers(QStringLiteral("Create Disk"), false), false);
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Please provide a 'Target' and 'Size'."});
         QCOMPARE(App()->Action_Integer, 0);
-        QCOMPARE(App()->Parameters_String, Join({"-a ide", "-s 16GB", "-t 5", Q("disks/new.vmdk")}));
+        QCOMPARE(App()->Parameters_String, Join({"-a ide", "-s 16GB", "-t 5", Q(Dir + "/disks/new.vmdk")}));
 
         // Another command, another showing: what was left is shown again, the lists not refilled.
         App()->Command_String = QStringLiteral("Expand Disk");
@@ -757,7 +771,7 @@ private slots:
             QTest::keyClick(sheet, Qt::Key_Escape);
         });
         Enable(sheet->CommandMembers(QStringLiteral("Expand Disk"), false), false);
-        QCOMPARE(seen, (QStringList{"disks/new.vmdk", "16", "IDE", "5", "337"}));
+        QCOMPARE(seen, (QStringList{Dir + "/disks/new.vmdk", "16", "IDE", "5", "337"}));
         QCOMPARE(App()->Action_Integer, 1);
         sheet->My_TextField[2]->setText(DefaultTarget);
         sheet->My_TextField[4]->setText(QStringLiteral("8"));
@@ -832,6 +846,61 @@ private slots:
         QVERIFY(Alerts::TakeRecords().isEmpty());
     }
 
+    // A separator in an enabled field is refused, named by its row; a chosen disk holding one is
+    // refused as the chooser answers it, the field left as it was.
+    void separatorsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("source") << "Rename Disk" << int(Rules::Source) << "Source";
+        QTest::newRow("target") << "Rename Disk" << int(Rules::Target) << "Target";
+        QTest::newRow("mount point") << "Prepare Disk" << int(Rules::MountPoint) << "Mount Point";
+        QTest::newRow("size") << "Expand Disk" << int(Rules::Size) << "Size";
+    }
+
+    void separatorsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, field);
+        QFETCH(QString, name);
+        vDiskManager_Window *sheet = Sheet();
+        const QStringList before = Texts();
+        const QString chosen = Dir + QStringLiteral("/disks/x") + US + QStringLiteral("y.vmdk");
+        Enable(sheet->CommandMembers(command, false), true);
+        App()->Command_String = command;
+        App()->Parameters_String = QStringLiteral("before");
+        bool stayed = false;
+        QString afterBrowse;
+        Present([&] {
+            for (int i = 0; i < Rules::FieldCount; ++i)
+                sheet->My_TextField[i]->setText(before.at(i));
+            sheet->My_TextField[field]->setText(QStringLiteral("a") + QChar(30) + QStringLiteral("b.vmdk"));
+            sheet->My_PushButton[0]->click();
+            stayed = sheet->isVisible();
+            if (field == Rules::Source || field == Rules::Target) {
+                const int browse = field == Rules::Target ? 2 : 3;
+                Choosers::QueueAnswer(chosen);
+                sheet->My_PushButton[browse]->click();
+                afterBrowse = sheet->My_TextField[field]->text();
+            }
+            sheet->My_PushButton[1]->click();
+        });
+        Enable(sheet->CommandMembers(command, false), false);
+        for (int i = 0; i < Rules::FieldCount; ++i)
+            sheet->My_TextField[i]->setText(before.at(i));
+        QVERIFY(stayed);
+        QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
+        QStringList expected{"The '" + name + "' holds a control character that a Command cannot carry.  "
+                             "Please type or choose it again."};
+        if (field == Rules::Source || field == Rules::Target) {
+            QCOMPARE(afterBrowse, QStringLiteral("a") + QChar(30) + QStringLiteral("b.vmdk"));
+            expected << "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot "
+                                       "carry.  Please choose another item, or rename this one.";
+        }
+        QCOMPARE(Alerts::TakeTexts(), expected);
+    }
+
     void browseStart_data()
     {
         QTest::addColumn<QString>("text");
@@ -841,7 +910,10 @@ private slots:
         QTest::newRow("placeholder") << "<vmPath>/x.vmdk" << "/vms";
         QTest::newRow("placeholder in capitals") << "/d/<VMNAME>.vmdk" << "/vms";
         QTest::newRow("a path, trimmed") << "  /d/x.vmdk " << "/d/x.vmdk";
-        QTest::newRow("host placeholder is no path placeholder") << "<vmHost>/x.vmdk" << "<vmHost>/x.vmdk";
+        QTest::newRow("a path under ~") << "~/d/x.vmdk" << QDir::homePath() + "/d/x.vmdk";
+        QTest::newRow("a relative path") << "d/../e/x.vmdk" << QDir::currentPath() + "/e/x.vmdk";
+        QTest::newRow("host placeholder is no path placeholder") << "<vmHost>/x.vmdk"
+                                                                 << QDir::currentPath() + "/<vmHost>/x.vmdk";
     }
 
     void browseStart()

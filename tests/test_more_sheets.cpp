@@ -581,12 +581,12 @@ private slots:
         QTest::newRow("full") << " " + vms + " " << false << "" << "button 0" << 0 << ""
                               << vms + '/' + US + "full" << QStringList{vms, ""};
         QTest::newRow("linked, snapshot") << vms << true << " base " << "Return" << 0 << ""
-                                          << vms + '/' + US + "linked" + US + "base" << QStringList{vms, "base"};
+                                          << vms + '/' + US + "linked" + US + "-snapshot=base" << QStringList{vms, "base"};
         QTest::newRow("snapshot with blank") << "~/Documents/Virtual Machines" << false << "snap 1" << "button 0" << 0
-                                             << "" << vms + '/' + US + "full" + US + "\"snap 1\""
+                                             << "" << vms + '/' + US + "full" + US + "\"-snapshot=snap 1\""
                                              << QStringList{vms, "snap 1"};
         QTest::newRow("hostile snapshot") << vms << false << "$(id) \"x\"\\" << "button 0" << 0 << ""
-                                          << vms + '/' + US + "full" + US + "\"\\$(id) \\\"x\\\"\\\\\""
+                                          << vms + '/' + US + "full" + US + "\"-snapshot=\\$(id) \\\"x\\\"\\\\\""
                                           << QStringList{vms, "$(id) \"x\"\\"};
         QTest::newRow("root") << "/" << false << "" << "button 0" << 0 << "" << QStringLiteral("/") + US + "full"
                               << QStringList{"/", ""};
@@ -831,21 +831,40 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("start");         // where the chooser opened (empty: the platform's place)
         QTest::addColumn<QString>("after");
-        QTest::newRow("share, empty field") << "Share_Window" << 1 << "" << Plain() << Documents() << Plain();
-        QTest::newRow("share, blank field, cancelled") << "Share_Window" << 1 << "   " << "" << Documents() << "   ";
-        QTest::newRow("share, nothing there") << "Share_Window" << 1 << "/no/such" << Plain() << "" << Plain();
-        QTest::newRow("share, home") << "Share_Window" << 1 << " ~ " << "" << Home() << " ~ ";
-        QTest::newRow("clone, empty field") << "Clone_Window" << 0 << "" << Plain() << VirtualMachines() << Plain();
-        QTest::newRow("clone, relative") << "Clone_Window" << 0 << "plain/" << "" << Plain() << "plain/";
-        QTest::newRow("clone, nothing there") << "Clone_Window" << 0 << "nowhere" << "" << "" << "nowhere";
-        QTest::newRow("capture, empty field") << "Path_Window" << 0 << "" << Weird() << Documents() << Weird();
+        QTest::addColumn<QString>("alert");         // the alert of a refused choice
+        QTest::newRow("share, empty field") << "Share_Window" << 1 << "" << Plain() << Documents() << Plain() << "";
+        QTest::newRow("share, blank field, cancelled") << "Share_Window" << 1 << "   " << "" << Documents() << "   "
+                                                       << "";
+        QTest::newRow("share, nothing there") << "Share_Window" << 1 << "/no/such" << Plain() << "" << Plain() << "";
+        QTest::newRow("share, home") << "Share_Window" << 1 << " ~ " << "" << Home() << " ~ " << "";
+        QTest::newRow("clone, empty field") << "Clone_Window" << 0 << "" << Plain() << VirtualMachines() << Plain()
+                                            << "";
+        QTest::newRow("clone, relative") << "Clone_Window" << 0 << "plain/" << "" << Plain() << "plain/" << "";
+        QTest::newRow("clone, nothing there") << "Clone_Window" << 0 << "nowhere" << "" << "" << "nowhere" << "";
+        QTest::newRow("capture, empty field") << "Path_Window" << 0 << "" << Weird() << Documents() << Weird() << "";
         QTest::newRow("capture, cancelled keeps blanks") << "Path_Window" << 0 << "  " + Plain() + " " << ""
-                                                         << Plain() << "  " + Plain() + " ";
-        QTest::newRow("vprobe, empty field") << "VPFile_Window" << 0 << "" << AFile() << Documents() << AFile();
+                                                         << Plain() << "  " + Plain() + " " << "";
+        QTest::newRow("vprobe, empty field") << "VPFile_Window" << 0 << "" << AFile() << Documents() << AFile() << "";
         QTest::newRow("vprobe, a file starts in its folder") << "VPFile_Window" << 0 << " ~/my probes/a.vp " << ""
-                                                             << Home() + "/my probes" << " ~/my probes/a.vp ";
+                                                             << Home() + "/my probes" << " ~/my probes/a.vp " << "";
         QTest::newRow("vprobe, a folder") << "VPFile_Window" << 0 << SharedDocs() + "/." << BlankFile() << SharedDocs()
-                                          << BlankFile();
+                                          << BlankFile() << "";
+        // A chosen item whose path holds the record or unit separator is refused with an alert and
+        // leaves the field as a cancel does: no command text could carry it unchanged.
+        const auto refused = [](const QString &chosen) {
+            return "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot carry.  "
+                                  "Please choose another item, or rename this one.";
+        };
+        const QString clone = Home() + "/a" + US + "b", capture = Home() + "/a" + RS + "b";
+        const QString probe = Home() + "/x" + US + "y.vp", share = Home() + "/s" + US + "/t";
+        QTest::newRow("clone, a separator chosen") << "Clone_Window" << 0 << "" << clone << VirtualMachines() << ""
+                                                   << refused(clone);
+        QTest::newRow("capture, a separator chosen") << "Path_Window" << 0 << " x " << capture << "" << " x "
+                                                     << refused(capture);
+        QTest::newRow("vprobe, a separator chosen") << "VPFile_Window" << 0 << "" << probe << Documents() << ""
+                                                    << refused(probe);
+        QTest::newRow("share, a separator chosen") << "Share_Window" << 1 << "" << share << Documents() << ""
+                                                   << refused(share);
     }
 
     void browse()
@@ -856,6 +875,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, start);
         QFETCH(QString, after);
+        QFETCH(QString, alert);
         Parameter_Sheet *window = SheetNamed(sheet);
         const bool share = sheet == QLatin1String("Share_Window");
         if (share)
@@ -881,7 +901,39 @@ private slots:
         QCOMPARE(Choosers::TakeStartFolders(), QStringList{start});
         QCOMPARE(shown, after);
         QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
-        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QCOMPARE(Alerts::TakeTexts(), alert.isEmpty() ? QStringList() : QStringList{alert});
+    }
+
+    // An input that holds a separator however it got there (a default the program set, say) is
+    // refused at the default button, named by its row; nothing is answered and the sheet stays.
+    void inputsHoldingSeparatorsRefused_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("clone folder") << "Clone_Window" << 0 << VirtualMachines() + US + "x" << "Path";
+        QTest::newRow("clone snapshot") << "Clone_Window" << 1 << QStringLiteral("a") + RS + "b" << "Snapshot";
+        QTest::newRow("register file") << "Register_Window" << 0 << QStringLiteral("/v/a") + US + "b.vmx" << "File";
+        QTest::newRow("capture folder") << "Path_Window" << 0 << Plain() + RS + "x" << "Path";
+        QTest::newRow("variable name") << "Variable_Window" << 0 << QStringLiteral("n") + US + "m" << "Name";
+    }
+
+    void inputsHoldingSeparatorsRefused()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        Parameter_Sheet *window = SheetNamed(sheet);
+        const QString kept = window->My_TextField[field]->text();
+        const Outcome outcome = Drive(window, QStringLiteral("before"), [&] { window->My_TextField[field]->setText(text); },
+                                      QStringLiteral("button 0"));
+        Expect(outcome, -1,
+               "The '" + name + "' holds a control character that a Command cannot carry.  Please type or choose it again.",
+               QString(), QStringLiteral("before"));
+        QCOMPARE(outcome.Fields.at(field), text);
+        window->My_TextField[field]->setText(kept);
     }
 
     // A chosen folder longer than anyone may type is kept whole, checked and handed back whole.

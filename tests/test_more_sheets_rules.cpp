@@ -196,19 +196,24 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("full, no snapshot") << "/h/VMs" << false << "" << QStringLiteral("/h/VMs/") + US + "full"
                                            << QStringList{"/h/VMs/Clone a.vmx", "full"};
-        QTest::newRow("linked, snapshot") << "/h/VMs" << true << "base" << QStringLiteral("/h/VMs/") + US + "linked" + US + "base"
-                                          << QStringList{"/h/VMs/Clone a.vmx", "linked", "base"};
+        QTest::newRow("linked, snapshot")
+            << "/h/VMs" << true << "base" << QStringLiteral("/h/VMs/") + US + "linked" + US + "-snapshot=base"
+            << QStringList{"/h/VMs/Clone a.vmx", "linked", "-snapshot=base"};
         QTest::newRow("snapshot with blank") << "/h/VMs" << true << "snap 1"
-                                             << QStringLiteral("/h/VMs/") + US + "linked" + US + "\"snap 1\""
-                                             << QStringList{"/h/VMs/Clone a.vmx", "linked", "snap 1"};
+                                             << QStringLiteral("/h/VMs/") + US + "linked" + US + "\"-snapshot=snap 1\""
+                                             << QStringList{"/h/VMs/Clone a.vmx", "linked", "-snapshot=snap 1"};
+        QTest::newRow("full from a snapshot") << "/h/VMs" << false << "s"
+                                              << QStringLiteral("/h/VMs/") + US + "full" + US + "-snapshot=s"
+                                              << QStringList{"/h/VMs/Clone a.vmx", "full", "-snapshot=s"};
         QTest::newRow("folder with blank stays bare") << "/h/My VMs" << false << ""
                                                       << QStringLiteral("/h/My VMs/") + US + "full"
                                                       << QStringList{"/h/My VMs/Clone a.vmx", "full"};
         QTest::newRow("root") << "/" << false << "" << QStringLiteral("/") + US + "full"
                               << QStringList{"/Clone a.vmx", "full"};
-        QTest::newRow("hostile snapshot") << "/h" << false << "$(rm -rf ~) \"x\" \\"
-                                          << QStringLiteral("/h/") + US + "full" + US + "\"\\$(rm -rf ~) \\\"x\\\" \\\\\""
-                                          << QStringList{"/h/Clone a.vmx", "full", "$(rm -rf ~) \"x\" \\"};
+        QTest::newRow("hostile snapshot")
+            << "/h" << false << "$(rm -rf ~) \"x\" \\"
+            << QStringLiteral("/h/") + US + "full" + US + "\"-snapshot=\\$(rm -rf ~) \\\"x\\\" \\\\\""
+            << QStringList{"/h/Clone a.vmx", "full", "-snapshot=$(rm -rf ~) \"x\" \\"};
     }
 
     void clone()

@@ -395,7 +395,7 @@ private slots:
         // The enabled fields show what was handed on, trimmed.
         for (qsizetype i = 0; i < c.Fields.size(); ++i)
             if (SheetNamed(c.Sheet)->My_TextField[i]->isEnabled() || c.Variant == QLatin1String("Rename File in Guest"))
-                QCOMPARE(shownFields.at(i), c.Fields.at(i).trimmed());
+                QCOMPARE(shownFields.at(i), c.ShownField(int(i)));
     }
 
     // ---- What stays from one showing to the next -----------------------------------------------
@@ -651,8 +651,10 @@ private slots:
         const QString roundabout = Files.Folder + "/./../copies//plain.txt";
         QTest::newRow("source") << "Copy File from Host to Guest" << roundabout << Files.Plain;
         QTest::newRow("existing destination") << "Copy File from Guest to Host" << roundabout << Files.Plain;
-        const QString missing = Files.Folder + "/./later.txt";
-        QTest::newRow("new destination stays as typed") << "Copy File from Guest to Host" << missing << missing;
+        QTest::newRow("new destination cleaned") << "Copy File from Guest to Host" << Files.Folder + "/./later.txt"
+                                                 << Files.Folder + "/later.txt";
+        QTest::newRow("new destination under ~") << "Copy File from Guest to Host" << "~/copies/../later.txt"
+                                                 << QDir::homePath() + "/later.txt";
     }
 
     void copyHostFileNamedAsThePlatformDoes()
@@ -724,6 +726,51 @@ private slots:
         QCOMPARE(guestAfter, QStringLiteral(" guest "));
         QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
         QVERIFY(Alerts::TakeTexts().isEmpty());
+    }
+
+    // A separator in either file is refused, named by its row in either direction, and a chosen
+    // host file holding one is refused as the chooser answers it.
+    void copySeparatorsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("host source") << "Copy File from Host to Guest" << 0 << "Host File";
+        QTest::newRow("guest destination") << "Copy File from Host to Guest" << 1 << "Guest File";
+        QTest::newRow("guest source") << "Copy File from Guest to Host" << 1 << "Guest File";
+        QTest::newRow("host destination") << "Copy File from Guest to Host" << 0 << "Host File";
+    }
+
+    void copySeparatorsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, field);
+        QFETCH(QString, name);
+        Files_Window *sheet = Files_Window::Instance();
+        const QString chosen = Files.Folder + QStringLiteral("/a") + QChar(30) + QStringLiteral("b.txt");
+        App()->Parameters_String = QStringLiteral("before");
+        bool stayed = false;
+        QString afterBrowse;
+        ShowFor(command, sheet, [&] {
+            sheet->My_TextField[0]->setText(Files.Plain);
+            sheet->My_TextField[1]->setText(QStringLiteral("/g"));
+            sheet->My_TextField[field]->setText(QStringLiteral("/x") + QChar(31) + QStringLiteral("y"));
+            SheetKeys::Press(sheet, "button 0");
+            stayed = sheet->isVisible();
+            sheet->My_TextField[0]->setText(Files.Plain);
+            Choosers::QueueAnswer(chosen);
+            sheet->My_PushButton[2]->click();
+            afterBrowse = sheet->My_TextField[0]->text();
+            SheetKeys::Press(sheet, "Cancel");
+        });
+        QVERIFY(stayed);
+        QCOMPARE(afterBrowse, Files.Plain);
+        QCOMPARE(App()->Parameters_String, QStringLiteral("before"));
+        QCOMPARE(Alerts::TakeTexts(),
+                 QStringList({"The '" + name + "' holds a control character that a Command cannot carry.  "
+                              "Please type or choose it again.",
+                              "'" + chosen + "' cannot be used: its path holds a control character that a Command "
+                              "cannot carry.  Please choose another item, or rename this one."}));
     }
 
     void copyCancelledGuestToHostRestoresTheRows()

@@ -2,6 +2,7 @@
 #include "vmrun_sheet_cases.h"
 
 #include "dialogs/Files_Window.h"
+#include "dialogs/HostPath.h"
 #include "dialogs/GUINoGUI_Window.h"
 #include "dialogs/GuestFile_Window.h"
 #include "dialogs/GuestPath_Window.h"
@@ -54,7 +55,7 @@ Reply PureAnswer(const SheetCase &c)
         return {GuestPath_Window::Problem(c.Field(0)), GuestPath_Window::ParameterText(c.Field(0))};
     if (s == QLatin1String("Files_Window")) {
         const bool hostFirst = v == QLatin1String("Copy File from Host to Guest");
-        const bool hostIsFile = QFileInfo(c.Field(0).trimmed()).isFile();
+        const bool hostIsFile = QFileInfo(HostPath::Resolve(c.Field(0).trimmed())).isFile();
         return {Files_Window::Problem(c.Field(0), c.Field(1), hostFirst, hostIsFile),
                 Files_Window::ParameterText(c.Field(0), c.Field(1), hostFirst)};
     }
@@ -173,8 +174,10 @@ private slots:
         QFETCH(bool, hostIsFile);
         QFETCH(QString, message);
         QCOMPARE(Files_Window::Problem(" h ", "g", hostFirst, hostIsFile), message);
+        // The host side is the path the text names, from the current folder.
+        const QString h = QDir::currentPath() + QStringLiteral("/h");
         QCOMPARE(Files_Window::ParameterText(" h ", "g", hostFirst),
-                 hostFirst ? QStringLiteral("h") + QChar(31) + "g" : QStringLiteral("g") + QChar(31) + "h");
+                 hostFirst ? h + QChar(31) + "g" : QStringLiteral("g") + QChar(31) + h);
     }
 };
 

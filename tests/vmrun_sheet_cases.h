@@ -24,6 +24,7 @@ struct SheetCase {
     QString Message;            // the alert of a refused default button
     QString Parameters;         // the parameter text of a confirmed sheet
     QStringList Words;          // what the parameter text splits into on a command line
+    QStringList Shown;          // the fields after a confirmed sheet; empty: as typed, trimmed
 
     SheetCase &Typed(const QStringList &fields) { Fields = fields; return *this; }
     SheetCase &Script(const QString &area) { Area = area; return *this; }
@@ -39,8 +40,11 @@ struct SheetCase {
         return *this;
     }
 
+    SheetCase &Showing(const QStringList &fields) { Shown = fields; return *this; }
+
     bool Box(int index) const { return index < Boxes.size() && Boxes.at(index) == u'1'; }
     QString Field(int index) const { return index < Fields.size() ? Fields.at(index) : QString(); }
+    QString ShownField(int index) const { return index < Shown.size() ? Shown.at(index) : Field(index).trimmed(); }
 };
 Q_DECLARE_METATYPE(SheetCase)
 
@@ -63,6 +67,8 @@ inline SheetCase On(const QString &sheet, const QString &variant)
 
 // The files the copy sheet's cases name, in a folder of the test's own.
 struct Fixture {
+    QString Home;               // the folder "~" names, where the files are
+    QString Current;            // the folder a relative path starts in
     QString Folder;             // an existing folder, not a file
     QString Plain;              // an existing file without blanks
     QString Blank;              // an existing file with a blank in its name
@@ -71,6 +77,8 @@ struct Fixture {
     static Fixture Make(const QString &base)
     {
         Fixture f;
+        f.Home = QDir::homePath();
+        f.Current = QDir::currentPath();
         QDir().mkpath(base + QStringLiteral("/copies"));
         f.Folder = QFileInfo(base + QStringLiteral("/copies")).canonicalFilePath();
         f.Plain = f.Folder + QStringLiteral("/plain.txt");
@@ -243,6 +251,21 @@ inline void AddAll(const Fixture &fx, bool withCancels)
                                              .Gives(J({"\"C:\\\\Users\\\\me\\\\\\$x.txt\"", fx.Plain}),
                                                     {"C:\\Users\\me\\$x.txt", fx.Plain}));
     row("to host/Cancel", On(files, toHost).Typed({fx.Plain, "kept"}).Cancel("Cancel"));
+    // The host file reads as every host path does: "~" is the home folder, a relative path starts
+    // in the current folder, and the path goes on, and shows, absolute and cleaned.
+    const QString homeFile = fx.Home + QStringLiteral("/out.txt");
+    row("to host/a destination under ~", On(files, toHost).Typed({" ~/out.txt ", "/g"})
+                                             .Gives(J({"/g", homeFile}), {"/g", homeFile}).Showing({homeFile, "/g"}));
+    const QString relative = fx.Current + QStringLiteral("/out dir/x.txt");
+    row("to host/a relative destination", On(files, toHost).Typed({"out dir/./x.txt", "/g"})
+                                              .Gives(J({"/g", u'"' + relative + u'"'}), {"/g", relative})
+                                              .Showing({relative, "/g"}));
+    const QString plainFromHome = fx.Home + QStringLiteral("/copies/plain.txt");
+    row("to guest/a source under ~", On(files, toGuest).Typed({"~/copies/plain.txt", "g"})
+                                         .Gives(J({plainFromHome, "g"}), {plainFromHome, "g"})
+                                         .Showing({plainFromHome, "g"}));
+    row("to guest/nothing under ~", On(files, toGuest).Typed({"~/copies/none.txt", "g"})
+                                        .Refused("'~/copies/none.txt' is not a valid file."));
 }
 
 } // namespace SheetCases
