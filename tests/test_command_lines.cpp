@@ -13,6 +13,9 @@ using Refusal = Command_Line::Refusal;
 
 const QString US = QString(QChar(31));
 const QString RS = QString(QChar(30));
+// How a message shows them: as their visible pictures.
+const QString ShownUS = QString(QChar(0x241F));
+const QString ShownRS = QString(QChar(0x241E));
 
 QString Q(const QString &text) { return CommandLine::Quote(text, false); }
 QString QF(const QString &text) { return CommandLine::Quote(text, true); }
@@ -218,7 +221,7 @@ private slots:
                "Rename it, then build the Command again.";
         QTest::newRow("a display name with the unit separator, for a capture")
             << "capturescreen" << "/p/" << Local("a" + US + "b", "/v/Web.vmx", {}, Login("a")) << Refusal::Uncarried
-            << "The name of 'a" + US + "b' holds a control character that a Command cannot carry.  "
+            << "The name of 'a" + ShownUS + "b' holds a control character that a Command cannot carry.  "
                "Rename it, then build the Command again.";
         QTest::newRow("a remote host with the unit separator")
             << "start" << "" << Remote("Web", "esx" + US + "1", "[ds] Web/Web.vmx") << Refusal::Uncarried
@@ -445,8 +448,8 @@ private slots:
         const QString tail = QStringLiteral(" holds a control character that a Command cannot carry.  "
                                             "Rename it, then build the Command again.");
         QTest::newRow("the virtual machines folder") << "/h/V" + US + "Ms" << PasswordFolder
-                                                     << "The folder '/h/V" + US + "Ms'" + tail;
-        QTest::newRow("the password folder") << VMsPath << "/h/B" + RS + "w" << "The folder '/h/B" + RS + "w'" + tail;
+                                                     << "The folder '/h/V" + ShownUS + "Ms'" + tail;
+        QTest::newRow("the password folder") << VMsPath << "/h/B" + RS + "w" << "The folder '/h/B" + ShownRS + "w'" + tail;
     }
     void diskFolderRefusals()
     {

@@ -11,6 +11,7 @@
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
+#include "platform/VisibleText.h"
 #include "platform/CommandLine.h"
 #include "platform/ListBox.h"
 
@@ -895,7 +896,7 @@ private slots:
                              "Please type or choose it again."};
         if (field == Rules::Source || field == Rules::Target) {
             QCOMPARE(afterBrowse, QStringLiteral("a") + QChar(30) + QStringLiteral("b.vmdk"));
-            expected << "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot "
+            expected << "'" + VisibleText::Cell(chosen) + "' cannot be used: its path holds a control character that a Command cannot "
                                        "carry.  Please choose another item, or rename this one.";
         }
         QCOMPARE(Alerts::TakeTexts(), expected);

@@ -17,6 +17,7 @@
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/ListBox.h"
+#include "platform/VisibleText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -852,7 +853,7 @@ private slots:
         // A chosen item whose path holds the record or unit separator is refused with an alert and
         // leaves the field as a cancel does: no command text could carry it unchanged.
         const auto refused = [](const QString &chosen) {
-            return "'" + chosen + "' cannot be used: its path holds a control character that a Command cannot carry.  "
+            return "'" + VisibleText::Cell(chosen) + "' cannot be used: its path holds a control character that a Command cannot carry.  "
                                   "Please choose another item, or rename this one.";
         };
         const QString clone = Home() + "/a" + US + "b", capture = Home() + "/a" + RS + "b";

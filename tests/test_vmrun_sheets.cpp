@@ -20,6 +20,7 @@
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/ListBox.h"
+#include "platform/VisibleText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -769,7 +770,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(),
                  QStringList({"The '" + name + "' holds a control character that a Command cannot carry.  "
                               "Please type or choose it again.",
-                              "'" + chosen + "' cannot be used: its path holds a control character that a Command "
+                              "'" + VisibleText::Cell(chosen) + "' cannot be used: its path holds a control character that a Command "
                               "cannot carry.  Please choose another item, or rename this one."}));
     }
 
