@@ -48,9 +48,7 @@ double RunEntry(ListBox *log, const QStringList &lines, const QString &hosts, bo
     log->SetCellTag(row, Log_Entry::BuiltColumn, id);
     log->SetCellTag(row, Log_Entry::CommandColumn, lines.join(Log_Entry::UnitSeparator));
     log->SetListIndex(row);
-    Execution_Queue::Append(runner->Id_Integer, runner->Command_String, id,
-                            Execution_Queue::Parts(lines, hosts, simultaneous));
-    runner->LastId_Integer = id;
+    runner->Enqueue(id, Execution_Queue::Parts(lines, hosts, simultaneous));
 
     QElapsedTimer clock;
     clock.start();

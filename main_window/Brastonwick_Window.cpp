@@ -221,9 +221,24 @@ void Brastonwick_Window::CreateParts()
         return My_Toolbar->ItemByCaption(buttons, QLatin1String(caption));
     };
     My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
-    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
+    Brastonwick_Shell *runner = App()->My_BrastonwickShell;
+    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String, runner}, this);
+    if (runner)
+        ConnectRunner(runner);
     My_CommandBuilder =
         new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this, &vDiskManager_String}, this);
+}
+
+// The runner's reports go into the log, and the runner asks the log whether an entry's row is
+// still there.
+void Brastonwick_Window::ConnectRunner(Brastonwick_Shell *runner)
+{
+    Log_Viewer *log = My_LogViewer;
+    connect(runner, &Brastonwick_Shell::EntryStarted, log, &Log_Viewer::StartEntry);
+    connect(runner, &Brastonwick_Shell::ProgressChanged, log, &Log_Viewer::SetEntryProgress);
+    connect(runner, &Brastonwick_Shell::OutputAppended, log, &Log_Viewer::AppendEntryResult);
+    connect(runner, &Brastonwick_Shell::EntryFinished, log, &Log_Viewer::EndEntry);
+    runner->SetEntryCheck([log = QPointer<Log_Viewer>(log)](int id) { return log && log->LogListIndex(id) >= 0; });
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------
@@ -784,7 +799,7 @@ void Brastonwick_Window::Event_EnableMenuItems()
     Brastonwick_Application *app = App();
     bool queueEmpty = true;
     if (!app->vmRun_String.isEmpty() && app->My_BrastonwickShell)
-        queueEmpty = app->My_BrastonwickShell->Id_Integer.isEmpty();
+        queueEmpty = !app->My_BrastonwickShell->HasQueuedEntries();
     LogDelete()->setEnabled(CommandView()->isEnabled() && queueEmpty);
 }
 

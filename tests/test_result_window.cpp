@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
@@ -95,7 +96,7 @@ private slots:
         List()->DeleteAllRows();
         App()->vmRun_String = VmRun;
         Window->vDiskManager_String = VDiskManager;
-        App()->My_BrastonwickShell->Id_Integer.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         Alerts::TakeRecords();
     }
 
@@ -338,10 +339,23 @@ private slots:
         QFETCH(bool, cancelling);
 
         App()->vmRun_String = vmRun;
-        App()->My_BrastonwickShell->Cancel_Boolean = cancelling;
         Window->vDiskManager_String = vDiskManager;
-        App()->My_BrastonwickShell->Id_Integer = queue;
         AddEntry("Start", 3, commandText);
+        // The queue as given, one entry for each run of equal ids, with lines that never end by
+        // themselves; the head runs only where its cancel is to be under way.
+        Brastonwick_Shell *runner = App()->My_BrastonwickShell;
+        for (qsizetype i = 0; i < queue.size();) {
+            qsizetype end = i;
+            while (end < queue.size() && queue.at(end) == queue.at(i))
+                ++end;
+            runner->Enqueue(queue.at(i), QStringList(end - i, QStringLiteral("/bin/sh -c 'exec sleep 100'")));
+            i = end;
+        }
+        if (cancelling) {
+            runner->Run();
+            runner->Cancel();
+            QVERIFY(runner->CancelPending());
+        }
         List()->SetListIndex(0);
         Window->View(true);
 
@@ -351,7 +365,7 @@ private slots:
         QCOMPARE(w->My_MenuBar->CommandExecute->isEnabled(), execute);
         QCOMPARE(w->My_MenuBar->CommandCancel->isEnabled(), cancel);
         QVERIFY(w->ToolButtonEnabled("Copy"));
-        App()->My_BrastonwickShell->Cancel_Boolean = false;
+        QVERIFY(RunnerQueue::Drain(runner));
     }
 
     void withoutARowEverythingIsDisabled()

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
 #include "execution/Brastonwick_Shell.h"
 #include "execution/Result_Text.h"
@@ -142,8 +143,7 @@ private:
 
     static bool Idle()
     {
-        return Runner()->Id_Integer.isEmpty() && !Runner()->IsRunning() && Runner()->Host_String.isEmpty() &&
-               !Runner()->My_Timer->isActive();
+        return RunnerQueue::Idle(Runner());
     }
 
     static QList<QStringList> Calls(const QString &argsFile)
@@ -170,7 +170,7 @@ private slots:
         App()->Event_Open({FakePath()});
         QVERIFY(Runner());
         QCOMPARE(Runner()->TimeLimit(), 360000);
-        QCOMPARE(Runner()->My_Timer->interval(), 1000);
+        QCOMPARE(Runner()->TickInterval(), 1000);
         Runner()->SetTimeLimit(Limit);
         Runner()->SetTickInterval(Tick);
         Window = new Brastonwick_Window;
@@ -281,8 +281,8 @@ private slots:
         QCOMPARE(List()->Cell(row, 1), T);
         QCOMPARE(List()->Cell(row, 2), T);
         QCOMPARE(List()->CellHelpTag(row, 2), failed ? Note : QString());
-        QVERIFY(Runner()->Command_String.isEmpty());
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->Snapshot().Parts.isEmpty());
+        QVERIFY(!Runner()->CancelPending());
         QVERIFY(Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
 
@@ -302,24 +302,24 @@ private slots:
         const int second = AddEntry({Line("ok")});
         const int firstId = IdOf(first), secondId = IdOf(second);
         Execute(first);
-        QCOMPARE(Runner()->LastId_Integer, firstId);
+        QCOMPARE(Runner()->Snapshot().LastId, firstId);
 
         // The waiting entry can be neither executed again nor cancelled.
         Execute(second);
-        QCOMPARE(Runner()->LastId_Integer, secondId);
+        QCOMPARE(Runner()->Snapshot().LastId, secondId);
         QCOMPARE(List()->Cell(second, 1), QString("..."));
         QVERIFY(!Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
-        QCOMPARE(Runner()->Id_Integer, (QList<int>{firstId, secondId}));
+        QCOMPARE(Runner()->Snapshot().Ids, (QList<int>{firstId, secondId}));
         Alerts::QueueAnswer(true);
         Result()->Cancel();                          // not offered by the buttons: no effect
-        QVERIFY(!Runner()->Cancel_Boolean);
-        QCOMPARE(Runner()->Id_Integer, (QList<int>{firstId, secondId}));
+        QVERIFY(!Runner()->CancelPending());
+        QCOMPARE(Runner()->Snapshot().Ids, (QList<int>{firstId, secondId}));
 
         List()->SetListIndex(first);                 // the visible window follows the selection
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
         Watch waiting([&] {
-            if (Runner()->Id_Integer.value(0, -1) == firstId && List()->Cell(second, 1) != "...")
+            if (Runner()->HeadId() == firstId && List()->Cell(second, 1) != "...")
                 return QString("the second entry started before the first ended");
             return QString();
         });
@@ -346,7 +346,7 @@ private slots:
         Execute(third);
         Execute(fourth);
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(third, 2), T, 3000);
-        QCOMPARE(Runner()->Id_Integer.value(0, -1), IdOf(fourth));
+        QCOMPARE(Runner()->HeadId(), IdOf(fourth));
         QVERIFY(!Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
@@ -369,7 +369,7 @@ private slots:
                 return QString("a time stamp while executing: ") + completed;
             return QString();
         });
-        connect(Runner()->My_Timer, &QTimer::timeout, &cell, [&cell] { cell.Sample(); });
+        connect(Runner(), &Brastonwick_Shell::ProgressChanged, &cell, [&cell] { cell.Sample(); });
         cell.Sample();
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         cell.Sample();
@@ -435,7 +435,7 @@ private slots:
         for (int column : {4, 5, 6})
             QCOMPARE(List()->CellHelpTag(copy, column), List()->CellHelpTag(source, column));
         QCOMPARE(List()->CellTag(copy, 3), List()->CellTag(source, 3));
-        QCOMPARE(Runner()->Id_Integer.value(0, -1), 42);
+        QCOMPARE(Runner()->HeadId(), 42);
         QCOMPARE(Result()->windowTitle(), QString("Brastonwick - Start"));
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
@@ -475,8 +475,8 @@ private slots:
 
         // No to the question: one line after the other.
         Execute(row, false);
-        QCOMPARE(Runner()->Command_String, lines);
-        QVERIFY(Runner()->Host_String.isEmpty());
+        QCOMPARE(Runner()->Snapshot().Parts, lines);
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
         Runner()->Cancel();
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QFile::remove(EventsFile);
@@ -489,22 +489,21 @@ private slots:
                          "Machine sequence must be followed, regardless of the Host, then do not choose "
                          "simultaneous execution but be prepared for a longer runtime, especially if there are "
                          "many Hosts."));
-        QCOMPARE(Runner()->Command_String.first(), "A" + US + lines.first());
-        QCOMPARE(Runner()->Command_String.at(3), US + lines.at(3));
-        QCOMPARE(Runner()->Host_String, (QStringList{"A", "B", ""}));
-        QCOMPARE(Runner()->Host_Shell.size(), 3);
-        QVERIFY(!Runner()->IsRunning());
+        QCOMPARE(Runner()->Snapshot().Parts.first(), "A" + US + lines.first());
+        QCOMPARE(Runner()->Snapshot().Parts.at(3), US + lines.at(3));
+        QCOMPARE(Runner()->Snapshot().Hosts, (QStringList{"A", "B", ""}));
+        QCOMPARE(Runner()->Snapshot().Output.size(), 3);    // the hosts run, the own process not
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         QCOMPARE(ResultOf(copy), header);
         Watch hosts([&] {
-            return Runner()->Id_Integer.isEmpty() || Runner()->Host_String == QStringList{"A", "B", ""}
+            return Runner()->Snapshot().Ids.isEmpty() || Runner()->Snapshot().Hosts == QStringList{"A", "B", ""}
                        ? QString()
-                       : QString("hosts during the execution: ") + Runner()->Host_String.join(',');
+                       : QString("hosts during the execution: ") + Runner()->Snapshot().Hosts.join(',');
         });
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QVERIFY2(hosts.Failure.isEmpty(), qPrintable(hosts.Failure));
-        QVERIFY(Runner()->Host_String.isEmpty());
-        QVERIFY(Runner()->Host_Shell.isEmpty());
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
+        QVERIFY(Runner()->Snapshot().Output.isEmpty());
 
         // Processes overlap across hosts, never within one (letter case ignored), and keep the
         // order of the lines within a host.
@@ -552,9 +551,9 @@ private slots:
                                    Line("H", "start /vm/3.vmx"), Line("K", "start /vm/4.vmx")};
         const int row = AddEntry(lines, "H\nK\nH\nK");
         Execute(row, true);
-        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Command_String.size() == 2, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Snapshot().Parts.size() == 2, 1000);
         // Both of K's lines ended while H's first still runs.
-        QCOMPARE(Runner()->Command_String, (QStringList{"H" + US + lines.at(0), "H" + US + lines.at(2)}));
+        QCOMPARE(Runner()->Snapshot().Parts, (QStringList{"H" + US + lines.at(0), "H" + US + lines.at(2)}));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         const QString block = "\n\n" + T + "\n";
@@ -574,19 +573,19 @@ private slots:
         Execute(row);
         Execute(next);
         List()->SetListIndex(row);
-        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Result(), QString("partial\n"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, QStringList{"partial\n"}, 3000);
 
         Alerts::QueueAnswer(false);                  // No: it goes on
         Result()->ToolButton("Cancel")->trigger();
-        QVERIFY(!Runner()->Cancel_Boolean);
-        QVERIFY(Runner()->IsRunning());
+        QVERIFY(!Runner()->CancelPending());
+        QVERIFY(Runner()->IsExecuting());
 
         Alerts::QueueAnswer(true);
         Result()->ToolButton("Cancel")->trigger();
         QCOMPARE(Alerts::TakeTexts().mid(2), QStringList({"Cancel Execution of the 'Start' Command?",
                                                           "Cancel Execution of the 'Start' Command?"}));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
-        QVERIFY(Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->CancelPending());
         List()->SetListIndex(next);
         List()->SetListIndex(row);
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));   // not twice
@@ -594,7 +593,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(row, 2), T, 3000);
         QCOMPARE(ResultOf(row), T + "\n" + hanging + "\npartial\n\nError: Canceled");
         QCOMPARE(List()->CellHelpTag(row, 2), Note);
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(!Runner()->CancelPending());
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QCOMPARE(ResultOf(next), T + "\n" + Masked(Line("good")) + "\nfine");
         QCOMPARE(List()->CellHelpTag(next, 2), QString());
@@ -612,15 +611,13 @@ private slots:
         Execute(next);
         List()->SetListIndex(row);
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
-        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Host_Shell.size() == 2 && Runner()->Host_Shell.at(0)->Result() == "p1\n" &&
-                                     Runner()->Host_Shell.at(1)->Result() == "q1\n",
-                                 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, (QStringList{"p1\n", "q1\n"}), 3000);
         Alerts::QueueAnswer(true);
         Result()->ToolButton("Cancel")->trigger();
-        QVERIFY(Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->CancelPending());
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(row, 2), T, 3000);
-        QVERIFY(Runner()->Host_String.isEmpty());
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
+        QVERIFY(!Runner()->CancelPending());
 
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         const QString blockP = "\n\n" + T + "\n" + p + "\np1", blockQ = "\n\n" + T + "\n" + q + "\nq1";

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QPlainTextEdit;
+
+// Feeds a read-only text area with a text that grows: Append adds only what is new at the end,
+// never setting the whole text again, and the view follows the end while it is at the end and
+// stays where the user scrolled otherwise. A large text goes in slices, one per turn of the
+// event loop, so that the window keeps answering. Everything shown goes through
+// VisibleText::Area.
+class TextFeed : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype DefaultSliceCharacters = 32 * 1024;
+
+    explicit TextFeed(QPlainTextEdit *area, QObject *parent = nullptr);
+
+    // The whole text anew, shown from its top; what was still to be appended is dropped.
+    void SetText(const QString &text);
+    // Adds text at the end, after whatever is still on its way.
+    void Append(const QString &text);
+    // Text waits to be inserted.
+    bool Pending() const { return Pending_Offset < Pending_String.size(); }
+    // Tests make the slices small.
+    void SetSliceCharacters(qsizetype characters) { Slice_Characters = qMax<qsizetype>(2, characters); }
+
+private:
+    void InsertSlice();
+    void ScheduleSlice();
+
+    QPlainTextEdit *My_Area;
+    QString Pending_String;                     // what is still to be inserted, from Pending_Offset
+    qsizetype Pending_Offset = 0;
+    qsizetype Slice_Characters = DefaultSliceCharacters;
+    bool Scheduled_Boolean = false;
+    quint64 Generation_Integer = 0;             // a new text drops the slices scheduled for the old
+};
