@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "support/RunnerQueue.h"
 
+#include "app/Configuration_Database.h"
+#include "app/Configuration_Save.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/Result_Text.h"
 #include "log/Result_Window.h"
@@ -9,11 +11,15 @@
 #include "platform/ChildProcess.h"
 #include "platform/Clock.h"
 #include "platform/CommandLine.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/TextFeed.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -379,6 +385,133 @@ private slots:
         QVERIFY2(seen.contains("Executing: 2 of 3 done, 0 s"), qPrintable(seen.join('|')));
         QCOMPARE(seen.last(), T);
         QCOMPARE(List()->CellHelpTag(row, 2), QString());
+    }
+
+    // The tick runs from the entry's start to its end, also when every line is shorter than
+    // the tick: the count of lines done advances on the ticks.
+    void progressTicksOverLinesShorterThanTheTick()
+    {
+        qputenv("FAKE_VMRUN_SLEEP", "0.02");
+        QStringList lines;
+        for (int i = 0; i < 16; ++i)
+            lines << Line(QStringLiteral("h%1").arg(i));
+        const int row = AddEntry(lines);
+        const int id = IdOf(row);
+        QStringList ticks;
+        QObject watching;
+        connect(Runner(), &Brastonwick_Shell::ProgressChanged, &watching,
+                [&ticks](int, const QString &progress) { ticks << progress; });
+        Execute(row);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 10000);
+        QCOMPARE(ticks.value(0), QString("Executing: 0 of 16 done, 0 s"));
+        // Ticks came while lines ended in between, each counting the lines done so far.
+        QStringList advancing;
+        for (const QString &tick : std::as_const(ticks))
+            if (!tick.startsWith("Executing: 0 of") && !advancing.contains(tick))
+                advancing << tick;
+        QVERIFY2(advancing.size() >= 2, qPrintable(ticks.join('|')));
+        QCOMPARE(List()->Cell(RowOf(id), 2), T);
+    }
+
+    // While the result window shows a running entry, it only appends what is new; it follows the
+    // end while the view is there and stays where the user scrolled otherwise; another entry
+    // shown fills the text once, whole.
+    void theResultViewStreams()
+    {
+        QByteArray many;
+        for (int i = 0; i < 120; ++i)
+            many += "output line " + QByteArray::number(i) + "\n";
+        HostFile("many", "output", many);
+        HostFile("many", "sleep", "0.1");
+        const int other = AddEntry({Line("ok")});
+        List()->SetRowTag(other, "an earlier result");
+        const int row = AddEntry({Line("many"), Line("many"), Line("many"), Line("many")});
+        const int id = IdOf(row);
+
+        QTextDocument *document = Result()->Result_TextArea->document();
+        QList<QList<int>> changes;                   // position, removed, added, length before
+        int length = 0;
+        QObject watching;
+        connect(document, &QTextDocument::contentsChange, &watching, [&](int position, int removed, int added) {
+            changes.append({position, removed, added, length});
+            length = document->characterCount() - 1;
+        });
+        // Watched from the entry's start on, which starts its text anew.
+        connect(Runner(), &Brastonwick_Shell::EntryStarted, &watching, [&] {
+            changes.clear();
+            length = document->characterCount() - 1;
+        });
+        Execute(row);
+        QScrollBar *bar = Result()->Result_TextArea->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(ResultOf(RowOf(id)).count("output line 119") == 1, 5000);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());      // followed the end
+
+        // Only appends at the end, once the entry started on an empty text.
+        for (const QList<int> &change : std::as_const(changes)) {
+            QVERIFY2(change.at(1) == 0 && change.at(0) == change.at(3),
+                     qPrintable(QString("change at %1, %2 removed, %3 added, %4 before")
+                                    .arg(change.at(0)).arg(change.at(1)).arg(change.at(2)).arg(change.at(3))));
+        }
+
+        // Scrolled up, the view stays while the rest comes.
+        bar->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 5000);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), ResultOf(RowOf(id)));
+        QCOMPARE(ResultOf(RowOf(id)).count("output line 119"), 4);
+
+        // Another entry: its whole text at once, replacing what was there.
+        changes.clear();
+        List()->SetListIndex(RowOf(IdOf(other)));
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), QString("an earlier result"));
+        QVERIFY(!changes.isEmpty() && changes.first().at(1) > 0);
+        List()->SetListIndex(RowOf(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 5000);
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), ResultOf(RowOf(id)));
+    }
+
+    // A line that prints more than the runner keeps: the first and the last 4 MiB of its output
+    // with a line between them that counts what was left out, then its exit code as always; the
+    // window shows it in slices, and the store holds the bounded text.
+    void aRunawayLineKeepsBothEnds()
+    {
+        QByteArray content;
+        const QByteArray line = QByteArray(100, 'x') + '\n';
+        int number = 0;
+        while (content.size() < 9600 * 1024)
+            content += QByteArray::number(number++) + line;
+        HostFile("big", "output", content);
+        HostFile("big", "exit", "3");
+        const int row = AddEntry({Line("big"), Line("ok")});
+        const int id = IdOf(row);
+        Execute(row);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 30000);
+
+        const qint64 kept = ChildProcess::DefaultOutputKeptBytes;
+        QString output = QString::fromLatin1(content.left(kept));
+        if (!output.endsWith('\n'))
+            output += '\n';
+        output += ChildProcess::LeftOutLine(content.size() - 2 * kept) + '\n' +
+                  QString::fromLatin1(content.right(kept)).chopped(1);
+        const QString expected = T + "\n" + Masked(Line("big")) + "\n" + output + "\n\nErrorCode: 3\n\n" + T +
+                                 "\n" + Masked(Line("ok")) + "\nstarted";
+        QCOMPARE(ResultOf(RowOf(id)), expected);
+        QCOMPARE(List()->CellHelpTag(RowOf(id), 2), Note);
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 30000);
+        QVERIFY(Result()->Result_TextArea->toPlainText() == expected);
+
+        Alerts::TakeRecords();
+        Configuration_Save::Save();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+        QVERIFY(db);
+        QStringList saved;
+        db->Select(QStringLiteral("Select * From Log Order By Row"),
+                   [&saved](const DatabaseRow &r) { saved.append(r.Text("Result")); });
+        db->Close();
+        QVERIFY(saved.contains(expected));
     }
 
     // The user may sort the log while an entry executes: the runner finds the entry's row anew.
