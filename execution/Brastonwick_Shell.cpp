@@ -198,24 +198,26 @@ void Brastonwick_Shell::Event_Completed()
         return;
     }
 
-    AppendResult(LineTail(My_ChildProcess, Own_Run));
+    const QString tail = LineTail(My_ChildProcess, Own_Run);
     Execution_Queue::RemovePart(Id_Integer, Command_String, 0);
-    emit LineFinished(Entry_Id);
 
+    if (!Cancel_Boolean && RemainingEntryParts() > 0) {
+        // The next line of the same entry, straight away: it starts before the texts are
+        // written, so that writing them does not hold it up. The start time and the result text
+        // so far stay.
+        const QString time = Clock::NowText();
+        const QString line = Command_String.first();
+        StartLine(My_ChildProcess, Own_Run, line, time);
+        AppendResult(tail);
+        emit LineFinished(Entry_Id);
+        AppendResult(Result_Text::NextLine(time, line));
+        return;
+    }
+    AppendResult(tail);
+    emit LineFinished(Entry_Id);
     if (Cancel_Boolean) {
         DropRemainingParts();
         AppendResult(Result_Text::Canceled());
-        EndEntry();
-        return;
-    }
-    if (RemainingEntryParts() > 0) {
-        // The next line of the same entry, straight away: the start time and the result text so
-        // far stay.
-        const QString time = Clock::NowText();
-        const QString line = Command_String.first();
-        AppendResult(Result_Text::NextLine(time, line));
-        StartLine(My_ChildProcess, Own_Run, line, time);
-        return;
     }
     EndEntry();
 }
@@ -232,17 +234,19 @@ void Brastonwick_Shell::ShellCompleted(ChildProcess *shell)
 
     const QString host = Host_String.at(index);
     LineRun &run = Host_Run[index];
-    AppendResult(Result_Text::NextLine(run.StartTime, shell->CommandLineText()) + LineTail(shell, run));
+    const QString block = Result_Text::NextLine(run.StartTime, shell->CommandLineText()) + LineTail(shell, run);
     if (RemainingEntryParts() > 0)
         Execution_Queue::RemovePart(Id_Integer, Command_String,
                                     Execution_Queue::FirstPartOfHost(Id_Integer, Command_String, host));
-    emit LineFinished(Entry_Id);
 
+    // The host's next line first, then the texts.
     if (!Cancel_Boolean && RemainingEntryParts() > 0) {
         const int next = Execution_Queue::FirstPartOfHost(Id_Integer, Command_String, host);
         if (next >= 0)
             StartLine(shell, run, Execution_Queue::Line(Command_String.at(next)), Clock::NowText());
     }
+    AppendResult(block);
+    emit LineFinished(Entry_Id);
 
     for (const ChildProcess *other : std::as_const(Host_Shell))
         if (other->IsRunning())
