@@ -176,14 +176,25 @@ void Brastonwick_Shell::TimerAction()
 
 // ---- Lines that end ----------------------------------------------------------------------------
 
-// What a line's end adds: its output and its marker. The time limit closes a line by itself
-// and says so; a line closed by a cancel has no marker of its own.
-QString Brastonwick_Shell::LineTail(const ChildProcess *process, const LineRun &run)
+// The time limit closes a line by itself and says so; a line closed by a cancel has no marker
+// of its own.
+Brastonwick_Shell::LineEnd Brastonwick_Shell::EndOf(const ChildProcess *process, const LineRun &run)
 {
-    const Result_Text::Closing closing = process->TimedOut() ? Result_Text::Closing::Unresponsive
-                                         : run.Canceled      ? Result_Text::Closing::Canceled
-                                                             : Result_Text::Closing::None;
-    return Result_Text::Tail(process->Result(), closing, process->ExitCode(), process->ErrorText());
+    LineEnd end;
+    end.Output = process->Result();
+    end.Closing = process->TimedOut() ? Result_Text::Closing::Unresponsive
+                  : run.Canceled      ? Result_Text::Closing::Canceled
+                                      : Result_Text::Closing::None;
+    end.ExitCode = process->ExitCode();
+    end.ErrorText = process->ErrorText();
+    end.CommandLine = process->CommandLineText();
+    return end;
+}
+
+// What a line's end adds to the result text: its output and its marker.
+QString Brastonwick_Shell::LineEnd::Tail() const
+{
+    return Result_Text::Tail(Output, Closing, ExitCode, ErrorText);
 }
 
 void Brastonwick_Shell::Event_Completed()
@@ -198,22 +209,22 @@ void Brastonwick_Shell::Event_Completed()
         return;
     }
 
-    const QString tail = LineTail(My_ChildProcess, Own_Run);
+    const LineEnd end = EndOf(My_ChildProcess, Own_Run);
     Execution_Queue::RemovePart(Id_Integer, Command_String, 0);
 
     if (!Cancel_Boolean && RemainingEntryParts() > 0) {
-        // The next line of the same entry, straight away: it starts before the texts are
-        // written, so that writing them does not hold it up. The start time and the result text
-        // so far stay.
+        // The next line of the same entry, straight away: it starts before the texts are made
+        // and written, so that a long output does not hold it up. The start time and the result
+        // text so far stay.
         const QString time = Clock::NowText();
         const QString line = Command_String.first();
         StartLine(My_ChildProcess, Own_Run, line, time);
-        AppendResult(tail);
+        AppendResult(end.Tail());
         emit LineFinished(Entry_Id);
         AppendResult(Result_Text::NextLine(time, line));
         return;
     }
-    AppendResult(tail);
+    AppendResult(end.Tail());
     emit LineFinished(Entry_Id);
     if (Cancel_Boolean) {
         DropRemainingParts();
@@ -234,7 +245,8 @@ void Brastonwick_Shell::ShellCompleted(ChildProcess *shell)
 
     const QString host = Host_String.at(index);
     LineRun &run = Host_Run[index];
-    const QString block = Result_Text::NextLine(run.StartTime, shell->CommandLineText()) + LineTail(shell, run);
+    const QString started = run.StartTime;
+    const LineEnd end = EndOf(shell, run);
     if (RemainingEntryParts() > 0)
         Execution_Queue::RemovePart(Id_Integer, Command_String,
                                     Execution_Queue::FirstPartOfHost(Id_Integer, Command_String, host));
@@ -245,7 +257,7 @@ void Brastonwick_Shell::ShellCompleted(ChildProcess *shell)
         if (next >= 0)
             StartLine(shell, run, Execution_Queue::Line(Command_String.at(next)), Clock::NowText());
     }
-    AppendResult(block);
+    AppendResult(Result_Text::NextLine(started, end.CommandLine) + end.Tail());
     emit LineFinished(Entry_Id);
 
     for (const ChildProcess *other : std::as_const(Host_Shell))

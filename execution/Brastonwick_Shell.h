@@ -87,10 +87,20 @@ private:
         bool Canceled = false;
     };
 
+    // What a line left when it ended, taken before its process runs the next line.
+    struct LineEnd {
+        QString Output;
+        Result_Text::Closing Closing = Result_Text::Closing::None;
+        int ExitCode = 0;
+        QString ErrorText;
+        QString CommandLine;
+        QString Tail() const;
+    };
+
     ChildProcess *NewProcess();
     void StartLine(ChildProcess *process, LineRun &run, const QString &line, const QString &time);
     static void CancelLine(ChildProcess *process, LineRun &run);
-    static QString LineTail(const ChildProcess *process, const LineRun &run);
+    static LineEnd EndOf(const ChildProcess *process, const LineRun &run);
     void TimerAction();
     void Event_Completed();
     void ShellCompleted(ChildProcess *shell);

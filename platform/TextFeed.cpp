@@ -13,7 +13,7 @@ void TextFeed::SetText(const QString &text)
 {
     ++Generation_Integer;
     Scheduled_Boolean = false;
-    Pending_String.clear();
+    Pending_Pieces.clear();
     Pending_Offset = 0;
     if (text.size() <= Slice_Characters) {
         My_Area->setPlainText(VisibleText::Area(text));
@@ -25,7 +25,8 @@ void TextFeed::SetText(const QString &text)
     if (text.at(first - 1).isHighSurrogate())
         ++first;
     My_Area->setPlainText(VisibleText::Area(text.left(first)));
-    Pending_String = text.mid(first);
+    Pending_Pieces.append(text);
+    Pending_Offset = first;
     ScheduleSlice();
 }
 
@@ -33,22 +34,13 @@ void TextFeed::Append(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (!Pending()) {
-        Pending_String = text;
-        Pending_Offset = 0;
-        // A short piece goes in at once; a long one in slices.
-        if (text.size() <= Slice_Characters)
-            InsertSlice();
-        else
-            ScheduleSlice();
-        return;
-    }
-    if (Pending_Offset > 0) {
-        Pending_String.remove(0, Pending_Offset);
-        Pending_Offset = 0;
-    }
-    Pending_String += text;
-    ScheduleSlice();
+    const bool waiting = Pending();
+    Pending_Pieces.append(text);
+    // A short piece goes in at once when nothing waits before it; a long one in slices.
+    if (!waiting && text.size() <= Slice_Characters)
+        InsertSlice();
+    else
+        ScheduleSlice();
 }
 
 void TextFeed::ScheduleSlice()
@@ -66,20 +58,25 @@ void TextFeed::ScheduleSlice()
     });
 }
 
+// Up to one slice of what waits, from one piece or several short ones.
 void TextFeed::InsertSlice()
 {
-    if (!Pending())
-        return;
-    qsizetype length = std::min(Slice_Characters, Pending_String.size() - Pending_Offset);
-    // A character of two halves goes in whole.
-    if (Pending_Offset + length < Pending_String.size() && Pending_String.at(Pending_Offset + length - 1).isHighSurrogate())
-        ++length;
-    const QString slice = VisibleText::Area(QStringView(Pending_String).mid(Pending_Offset, length).toString());
-    Pending_Offset += length;
-    if (!Pending()) {
-        Pending_String.clear();
-        Pending_Offset = 0;
+    QString slice;
+    while (!Pending_Pieces.isEmpty() && slice.size() < Slice_Characters) {
+        const QString &piece = Pending_Pieces.first();
+        qsizetype length = std::min(Slice_Characters - slice.size(), piece.size() - Pending_Offset);
+        // A character of two halves goes in whole.
+        if (Pending_Offset + length < piece.size() && piece.at(Pending_Offset + length - 1).isHighSurrogate())
+            ++length;
+        slice += VisibleText::Area(QStringView(piece).mid(Pending_Offset, length).toString());
+        Pending_Offset += length;
+        if (Pending_Offset >= piece.size()) {
+            Pending_Pieces.removeFirst();
+            Pending_Offset = 0;
+        }
     }
+    if (slice.isEmpty())
+        return;
 
     QScrollBar *bar = My_Area->verticalScrollBar();
     const bool atEnd = bar->value() >= bar->maximum();

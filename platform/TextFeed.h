@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,7 +25,7 @@ public:
     // Adds text at the end, after whatever is still on its way.
     void Append(const QString &text);
     // Text waits to be inserted.
-    bool Pending() const { return Pending_Offset < Pending_String.size(); }
+    bool Pending() const { return !Pending_Pieces.isEmpty(); }
     // Tests make the slices small.
     void SetSliceCharacters(qsizetype characters) { Slice_Characters = qMax<qsizetype>(2, characters); }
 
@@ -33,8 +34,8 @@ private:
     void ScheduleSlice();
 
     QPlainTextEdit *My_Area;
-    QString Pending_String;                     // what is still to be inserted, from Pending_Offset
-    qsizetype Pending_Offset = 0;
+    QList<QString> Pending_Pieces;              // what is still to be inserted, oldest first,
+    qsizetype Pending_Offset = 0;               // the first one from here on
     qsizetype Slice_Characters = DefaultSliceCharacters;
     bool Scheduled_Boolean = false;
     quint64 Generation_Integer = 0;             // a new text drops the slices scheduled for the old
