@@ -12,6 +12,8 @@
 #include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
+#include "platform/TextFeed.h"
+#include "platform/VisibleText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -366,6 +368,36 @@ private slots:
         QCOMPARE(w->My_MenuBar->CommandCancel->isEnabled(), cancel);
         QVERIFY(w->ToolButtonEnabled("Copy"));
         QVERIFY(RunnerQueue::Drain(runner));
+    }
+
+    // The result text goes in through the visible-text rule, in slices when it is long, each
+    // character whole; a new text drops what was still on its way.
+    void theResultFeedGoesInSlices()
+    {
+        QPlainTextEdit area;
+        area.resize(300, 100);
+        TextFeed feed(&area);
+        feed.SetSliceCharacters(4);
+
+        feed.SetText("ab\r\ncdefgh");
+        QCOMPARE(area.toPlainText(), QString("ab\n"));
+        QVERIFY(feed.Pending());
+        QTRY_VERIFY_WITH_TIMEOUT(!feed.Pending(), 5000);
+        QCOMPARE(area.toPlainText(), QString("ab\ncdefgh"));
+
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QStringList pieces{"xyz" + face + "1", "\x01\t2", "\u202Eend"};
+        for (const QString &piece : pieces)
+            feed.Append(piece);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed.Pending(), 5000);
+        QCOMPARE(area.toPlainText(), VisibleText::Area("ab\r\ncdefgh" + pieces.join(QString())));
+
+        feed.SetText(QString(50, 'a'));
+        feed.Append("more");
+        feed.SetText("new");
+        QTest::qWait(50);
+        QCOMPARE(area.toPlainText(), QString("new"));
+        QVERIFY(!feed.Pending());
     }
 
     void withoutARowEverythingIsDisabled()
