@@ -5,6 +5,7 @@
 // scripts of the same lines as baselines.
 
 #include "BenchClock.h"
+#include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/Execution_Queue.h"
@@ -59,6 +60,20 @@ inline Brastonwick_Window *Open(Brastonwick_Application &app)
     window->show();
     return window;
 }
+
+// The program as the benchmarks run it: a home of its own, the application on the fake vmrun and
+// its main window, all gone at the end.
+struct Program {
+    TemporaryHome Home{QStringLiteral("brastonwick-bench")};
+    Brastonwick_Application Application;
+    Brastonwick_Window *Window;
+    Program(int &argc, char **argv) : Application(argc, argv), Window(Open(Application)) {}
+    ~Program()
+    {
+        delete Result_Window::Existing();
+        delete Window;
+    }
+};
 
 // A new entry of the lines, selected and shown in the result window, as a user has it before
 // Execute. Answers its row.

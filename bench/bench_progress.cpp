@@ -5,7 +5,6 @@
 // both advance.
 
 #include "BenchEntry.h"
-#include "TemporaryHome.h"
 
 #include <QRegularExpression>
 #include <QTreeWidgetItem>
@@ -42,9 +41,8 @@ void Judge(const QList<qint64> &times, qint64 end, qint64 *longest, int *missed)
 
 int main(int argc, char **argv)
 {
-    TemporaryHome home(QStringLiteral("brastonwick-bench"));
-    Brastonwick_Application app(argc, argv);
-    Brastonwick_Window *window = BenchEntry::Open(app);
+    BenchEntry::Program program(argc, argv);
+    Brastonwick_Window *window = program.Window;
     qputenv("FAKE_VMRUN_SLEEP", "0.2");
 
     QStringList lines;
@@ -89,7 +87,5 @@ int main(int argc, char **argv)
     };
     bool met = report("lines done in the Completed cell", countLongest, countMissed, int(advances.Count.size()));
     met = report("seconds in the Completed cell", secondsLongest, secondsMissed, int(advances.Seconds.size())) && met;
-    delete Result_Window::Existing();
-    delete window;
     return met ? 0 : 1;
 }

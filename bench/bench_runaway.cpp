@@ -6,7 +6,6 @@
 // running the same two lines), and the resident memory above the idle figure.
 
 #include "BenchEntry.h"
-#include "TemporaryHome.h"
 
 #include <QEvent>
 #include <QFile>
@@ -120,9 +119,8 @@ bool Report(const char *what, double figure, const char *unit, const char *basel
 
 int main(int argc, char **argv)
 {
-    TemporaryHome home(QStringLiteral("brastonwick-bench"));
-    Brastonwick_Application app(argc, argv);
-    Brastonwick_Window *window = BenchEntry::Open(app);
+    BenchEntry::Program program(argc, argv);
+    Brastonwick_Window *window = program.Window;
     QTemporaryDir folder;
     const QString endFile = folder.filePath(QStringLiteral("end")), startFile = folder.filePath(QStringLiteral("start"));
 
@@ -182,7 +180,5 @@ int main(int argc, char **argv)
     met = Report("resident memory above idle", peakMemory - idleMemory, "MB", "idle resident memory", idleMemory,
                  "< 150 MB above idle", peakMemory - idleMemory < MemoryTarget) && met;
     window->removeEventFilter(&watch);
-    delete Result_Window::Existing();
-    delete window;
     return met ? 0 : 1;
 }

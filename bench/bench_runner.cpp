@@ -6,7 +6,6 @@
 // entry's end time is in its Completed cell and the result window shows its whole text.
 
 #include "BenchEntry.h"
-#include "TemporaryHome.h"
 #include "platform/CommandLine.h"
 
 #include <QTemporaryDir>
@@ -62,9 +61,8 @@ bool Report(const char *what, const Figure &figure, const char *baseline, double
 
 int main(int argc, char **argv)
 {
-    TemporaryHome home(QStringLiteral("brastonwick-bench"));
-    Brastonwick_Application app(argc, argv);
-    Brastonwick_Window *window = BenchEntry::Open(app);
+    BenchEntry::Program program(argc, argv);
+    Brastonwick_Window *window = program.Window;
     QTemporaryDir folder;
 
     // The stand-in prints one line for every command.
@@ -122,7 +120,5 @@ int main(int argc, char **argv)
                 "cost per line", perMany, perFew, growth, linear ? "" : "   MISSED");
     met = linear && met;
     met = Report("10 hosts x 20 lines, at once (sleep 0.05)", hosts, "10 sh side by side", 1.10) && met;
-    delete Result_Window::Existing();
-    delete window;
     return met ? 0 : 1;
 }
