@@ -54,6 +54,7 @@ bool Report(const char *what, const Figure &figure, const char *baseline, double
                 Median(figure.Runner), baseline, Median(figure.Shell), ratio, target, met ? "" : "   MISSED");
     std::printf("    runs: runner %s; %s %s\n", qPrintable(BenchEntry::Runs(figure.Runner)), baseline,
                 qPrintable(BenchEntry::Runs(figure.Shell)));
+    std::fflush(stdout);
     return met;
 }
 
@@ -79,11 +80,21 @@ int main(int argc, char **argv)
     const QString fewScript = BenchEntry::Script(folder.filePath(QStringLiteral("200.sh")), few);
     const QString manyScript = BenchEntry::Script(folder.filePath(QStringLiteral("1000.sh")), many);
 
+    std::printf("Command runner on the fake vmrun, the result window showing the entry (median of %d)\n", Runs);
+    std::fflush(stdout);
     qputenv("FAKE_VMRUN_SLEEP", "0.01");
-    const Figure sleeping = Measure(window, few, fewScript);
+    bool met = Report("200 lines, sequential (sleep 0.01)", Measure(window, few, fewScript), "sh script", 1.10);
     qunsetenv("FAKE_VMRUN_SLEEP");
-    const Figure quick = Measure(window, few, fewScript);
     const Figure manyQuick = Measure(window, many, manyScript);
+    met = Report("1,000 lines, sequential (no sleep)", manyQuick, "sh script", 1.5) && met;
+    const Figure quick = Measure(window, few, fewScript);
+    Report("200 lines, sequential (no sleep)", quick, "sh script", 1.5);
+    const double perFew = Median(quick.Runner) / 200, perMany = Median(manyQuick.Runner) / 1000;
+    const double growth = perMany / perFew;
+    const bool linear = growth <= 1.2;
+    std::printf("%-44s %.3f ms a line at 1,000 lines   %.3f ms a line at 200 lines   ratio %.3f (target <= 1.20)%s\n",
+                "cost per line", perMany, perFew, growth, linear ? "" : "   MISSED");
+    met = linear && met;
 
     // At once across hosts: each host's lines one after the other, the hosts side by side.
     QStringList hostLines, hostNames;
@@ -109,16 +120,6 @@ int main(int argc, char **argv)
         hosts.Shell.append(BenchEntry::RunScripts(hostScripts));
     }
 
-    std::printf("Command runner on the fake vmrun, the result window showing the entry (median of %d)\n", Runs);
-    bool met = Report("200 lines, sequential (sleep 0.01)", sleeping, "sh script", 1.10);
-    met = Report("1,000 lines, sequential (no sleep)", manyQuick, "sh script", 1.5) && met;
-    Report("200 lines, sequential (no sleep)", quick, "sh script", 1.5);
-    const double perFew = Median(quick.Runner) / 200, perMany = Median(manyQuick.Runner) / 1000;
-    const double growth = perMany / perFew;
-    const bool linear = growth <= 1.2;
-    std::printf("%-44s %.3f ms a line at 1,000 lines   %.3f ms a line at 200 lines   ratio %.3f (target <= 1.20)%s\n",
-                "cost per line", perMany, perFew, growth, linear ? "" : "   MISSED");
-    met = linear && met;
     met = Report("10 hosts x 20 lines, at once (sleep 0.05)", hosts, "10 sh side by side", 1.10) && met;
     return met ? 0 : 1;
 }

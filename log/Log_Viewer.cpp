@@ -367,6 +367,7 @@ void Log_Viewer::EndEntry(int id, const QString &time, bool failed)
     My_List->SetCell(row, Log_Entry::CompletedColumn, time);
     My_List->SetCellHelpTag(row, Log_Entry::CompletedColumn, failed ? Result_Text::ErrorNote : QString());
     if (Result_Window *result = ShowingRow(row)) {
+        result->FlushResult();
         result->SetToolButtonEnabled(QStringLiteral("Execute"), true);
         result->SetToolButtonEnabled(QStringLiteral("Cancel"), false);
     }

@@ -167,6 +167,8 @@ void Result_Window::ShowResult(const QString &resultText) { Result_Feed->SetText
 
 void Result_Window::AppendResult(const QString &text) { Result_Feed->Append(text); }
 
+void Result_Window::FlushResult() { Result_Feed->Flush(); }
+
 // ---- Toolbar buttons by caption ------------------------------------------------------------
 
 QAction *Result_Window::ToolButton(const QString &caption) const

@@ -56,6 +56,8 @@ public:
     void ShowTexts(const QString &commandText, const QString &resultText);
     void ShowResult(const QString &resultText);
     void AppendResult(const QString &text);
+    // What waits of the result text goes in now (at the end of an entry).
+    void FlushResult();
     TextFeed *ResultFeed() const { return Result_Feed; }
 
     // Toolbar buttons by caption.

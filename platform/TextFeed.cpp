@@ -15,6 +15,7 @@ void TextFeed::SetText(const QString &text)
     Scheduled_Boolean = false;
     Pending_Pieces.clear();
     Pending_Offset = 0;
+    Pending_Characters = 0;
     if (text.size() <= Slice_Characters) {
         My_Area->setPlainText(VisibleText::Area(text));
         return;
@@ -27,6 +28,7 @@ void TextFeed::SetText(const QString &text)
     My_Area->setPlainText(VisibleText::Area(text.left(first)));
     Pending_Pieces.append(text);
     Pending_Offset = first;
+    Pending_Characters = text.size() - first;
     ScheduleSlice();
 }
 
@@ -34,22 +36,34 @@ void TextFeed::Append(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const bool waiting = Pending();
     Pending_Pieces.append(text);
-    // A short piece goes in at once when nothing waits before it; a long one in slices.
-    if (!waiting && text.size() <= Slice_Characters)
+    Pending_Characters += text.size();
+    if (Scheduled_Boolean)
+        return;
+    // A short piece goes in at once after a quiet while; pieces that follow closely wait for
+    // the rest of the interval and go in together; a long one goes in slices straight away.
+    const qint64 since = LastInsert_Clock.isValid() ? LastInsert_Clock.elapsed() : InsertIntervalMilliseconds;
+    if (Pending_Characters > Slice_Characters)
+        ScheduleSlice();
+    else if (since >= InsertIntervalMilliseconds)
         InsertSlice();
     else
-        ScheduleSlice();
+        ScheduleSlice(int(InsertIntervalMilliseconds - since));
 }
 
-void TextFeed::ScheduleSlice()
+void TextFeed::Flush()
+{
+    if (Pending() && Pending_Characters <= Slice_Characters)
+        InsertSlice();
+}
+
+void TextFeed::ScheduleSlice(int milliseconds)
 {
     if (Scheduled_Boolean || !Pending())
         return;
     Scheduled_Boolean = true;
     const quint64 generation = Generation_Integer;
-    QTimer::singleShot(0, this, [this, generation] {
+    QTimer::singleShot(milliseconds, this, [this, generation] {
         if (generation != Generation_Integer)
             return;
         Scheduled_Boolean = false;
@@ -70,13 +84,17 @@ void TextFeed::InsertSlice()
             ++length;
         slice += VisibleText::Area(QStringView(piece).mid(Pending_Offset, length).toString());
         Pending_Offset += length;
+        Pending_Characters -= length;
         if (Pending_Offset >= piece.size()) {
             Pending_Pieces.removeFirst();
             Pending_Offset = 0;
         }
     }
+    if (Pending_Pieces.isEmpty())
+        Pending_Characters = 0;
     if (slice.isEmpty())
         return;
+    LastInsert_Clock.start();
 
     QScrollBar *bar = My_Area->verticalScrollBar();
     const bool atEnd = bar->value() >= bar->maximum();
