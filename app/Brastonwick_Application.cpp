@@ -175,7 +175,7 @@ void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
     }
     if (!vmRun_String.isEmpty()) {
         vmRun_String = Quote(vmRun_String, false);
-        My_BrastonwickShell = new Brastonwick_Shell(this);
+        My_BrastonwickShell = new Brastonwick_Shell([this] { return Quiting_Boolean; }, this);
         My_ListShell = new List_Shell(this);
         My_ListRegisteredVMShell = new ListRegisteredVM_Shell(this);
     }
@@ -265,7 +265,7 @@ bool Brastonwick_Application::QuitAnswer(const QString &question)
 bool Brastonwick_Application::CancelQuit()
 {
     Brastonwick_Shell *runner = vmRun_String.isEmpty() ? nullptr : My_BrastonwickShell;
-    if (runner && (runner->IsRunning() || !runner->Host_String.isEmpty())) {
+    if (runner && runner->IsExecuting()) {
         if (!QuitAnswer(QStringLiteral("Commands are still executing.  Quit Brastonwick?")))
             return true;
     }
@@ -297,13 +297,8 @@ void Brastonwick_Application::CloseChildProcesses()
         My_ListRegisteredVMShell->Stop();
     if (My_ListShell)
         My_ListShell->Stop();
-    if (My_BrastonwickShell) {
-        if (My_BrastonwickShell->IsRunning())
-            My_BrastonwickShell->Close();
-        for (ChildProcess *shell : My_BrastonwickShell->Host_Shell)
-            if (shell && shell->IsRunning())
-                shell->Close();
-    }
+    if (My_BrastonwickShell)
+        My_BrastonwickShell->CloseAll();
 }
 
 void Brastonwick_Application::MessageBox(const QString &message, bool caution)

@@ -1,171 +1,125 @@
-// Times the command runner on the fake vmrun: 200 command lines as one sequential entry against
-// sh running a script of the same lines, and 10 hosts of 20 lines each executed at once against
-// the same lines through xargs with 10 processes at a time. Each figure is the median of 3 runs,
-// from Run to the entry's Completed cell holding its end time.
+// Times the command runner as users execute: the entry shown in the result window while it
+// executes. A stand-in for vmrun (the fake vmrun, printing one line) runs 200 lines with a
+// 10 ms sleep, and 200 and 1,000 lines that end at once, each beside sh running a script of the
+// same lines with the same stand-in in the same run; then 10 hosts of 20 lines each at once
+// beside 10 sh scripts side by side. Each figure is the median of 3 runs, from Run until the
+// entry's end time is in its Completed cell and the result window shows its whole text.
 
-#include "BenchClock.h"
-#include "TemporaryHome.h"
-#include "app/Brastonwick_Application.h"
-#include "execution/Brastonwick_Shell.h"
-#include "execution/Execution_Queue.h"
-#include "log/Log_Entry.h"
-#include "main_window/Brastonwick_Window.h"
-#include "platform/Alerts.h"
+#include "BenchEntry.h"
 #include "platform/CommandLine.h"
-#include "platform/ListBox.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-constexpr int SequentialLines = 200;
+constexpr int Runs = 3;
 constexpr int Hosts = 10;
 constexpr int LinesPerHost = 20;
-constexpr int Runs = 3;
 
-using BenchClock::Milliseconds;
-
-double Median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
+using BenchEntry::Median;
 
 QString Vmrun() { return App()->vmRun_String; }
 
-// One entry executed by the runner, timed from Run to its end time in the Completed cell.
-double RunEntry(ListBox *log, const QStringList &lines, const QString &hosts, bool simultaneous)
+QStringList Lines(int count)
 {
-    Brastonwick_Shell *runner = App()->My_BrastonwickShell;
-    const int id = log->ListCount();
-    const int row = log->AddRow({"2026-01-01 10:00:00", "...", "", "Start", "...", "...", "..."});
-    log->SetCellTag(row, Log_Entry::BuiltColumn, id);
-    log->SetCellTag(row, Log_Entry::CommandColumn, lines.join(Log_Entry::UnitSeparator));
-    log->SetListIndex(row);
-    Execution_Queue::Append(runner->Id_Integer, runner->Command_String, id,
-                            Execution_Queue::Parts(lines, hosts, simultaneous));
-    runner->LastId_Integer = id;
-
-    QElapsedTimer clock;
-    clock.start();
-    runner->Run();
-    const auto stamped = [log, row] {
-        const QString completed = log->Cell(row, Log_Entry::CompletedColumn);
-        return !completed.isEmpty() && completed.at(0).isDigit();
-    };
-    while (!stamped())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double elapsed = Milliseconds(clock);
-    if (Log_Entry::IsFailed(log->RowTag(row).toString())) {
-        std::fprintf(stderr, "the entry failed:\n%s\n", qPrintable(log->RowTag(row).toString()));
-        std::exit(1);
-    }
-    return elapsed;
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(Vmrun() + QStringLiteral(" -T ws start ") +
+                     CommandLine::Quote(QStringLiteral("/vm/Machine %1/Machine %1.vmx").arg(i), false));
+    return lines;
 }
 
-// A program with its arguments and standard input, timed from its start to its end.
-double RunBaseline(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+struct Figure {
+    QList<double> Runner, Shell;
+    double Ratio() const { return Median(Runner) / Median(Shell); }
+};
+
+// The entry and the script of the same lines, taken in turns.
+Figure Measure(Brastonwick_Window *window, const QStringList &lines, const QString &script)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
-        std::exit(1);
+    Figure figure;
+    for (int run = 0; run < Runs; ++run) {
+        const int row = BenchEntry::AddShown(window, lines);
+        figure.Runner.append(BenchEntry::Execute(window, row, lines));
+        figure.Shell.append(BenchEntry::RunScripts({script}));
     }
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    const double elapsed = Milliseconds(clock);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed\n", qPrintable(program));
-        std::exit(1);
-    }
-    return elapsed;
+    return figure;
 }
 
-void Report(const char *what, const QList<double> &ours, const char *baseline, const QList<double> &theirs)
+bool Report(const char *what, const Figure &figure, const char *baseline, double target)
 {
-    const double a = Median(ours), b = Median(theirs);
-    std::printf("%-44s runner %8.1f ms   %-26s %8.1f ms   ratio %.3f (target <= 1.10)\n", what, a, baseline, b,
-                a / b);
-    const auto runs = [](const QList<double> &values) {
-        QStringList texts;
-        for (double value : values)
-            texts.append(QString::number(value, 'f', 1));
-        return texts.join(QStringLiteral(", "));
-    };
-    std::printf("    runs: runner %s; %s %s\n", qPrintable(runs(ours)), baseline, qPrintable(runs(theirs)));
+    const double ratio = figure.Ratio();
+    const bool met = ratio <= target;
+    std::printf("%-44s runner %8.1f ms   %-16s %8.1f ms   ratio %.3f (target <= %.2f)%s\n", what,
+                Median(figure.Runner), baseline, Median(figure.Shell), ratio, target, met ? "" : "   MISSED");
+    std::printf("    runs: runner %s; %s %s\n", qPrintable(BenchEntry::Runs(figure.Runner)), baseline,
+                qPrintable(BenchEntry::Runs(figure.Shell)));
+    std::fflush(stdout);
+    return met;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    TemporaryHome home(QStringLiteral("brastonwick-bench"));
-    Brastonwick_Application app(argc, argv);
-    Alerts::SetTestMode(true);
-    const QString fake = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
-    app.Event_Open({fake});
-    if (!app.My_BrastonwickShell) {
-        std::fprintf(stderr, "no fake vmrun at %s\n", qPrintable(fake));
-        return 1;
-    }
-    Brastonwick_Window *window = Brastonwick_Window::Instance();
-    ListBox *log = window->Log_Listbox;
-    for (const char *name : {"FAKE_VMRUN_HOSTS", "FAKE_VMRUN_ARGS_FILE", "FAKE_VMRUN_EVENTS", "FAKE_VMRUN_HANG",
-                             "FAKE_VMRUN_HANG_HOSTS", "FAKE_VMRUN_CRASH", "FAKE_VMRUN_EXIT", "FAKE_VMRUN_OUTPUT"})
-        qunsetenv(name);
+    BenchEntry::Program program(argc, argv);
+    Brastonwick_Window *window = program.Window;
     QTemporaryDir folder;
 
-    // Sequential: one line after the other.
-    QStringList lines;
-    for (int i = 0; i < SequentialLines; ++i)
-        lines.append(Vmrun() + QStringLiteral(" -T ws start ") +
-                     CommandLine::Quote(QStringLiteral("/vm/Machine %1/Machine %1.vmx").arg(i), false));
-    const QString script = folder.filePath(QStringLiteral("lines.sh"));
+    // The stand-in prints one line for every command.
+    const QString output = folder.filePath(QStringLiteral("output"));
     {
-        QFile file(script);
+        QFile file(output);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+        file.write("The virtual machine started.\n");
     }
+    qputenv("FAKE_VMRUN_OUTPUT", output.toLocal8Bit());
+
+    const QStringList few = Lines(200), many = Lines(1000);
+    const QString fewScript = BenchEntry::Script(folder.filePath(QStringLiteral("200.sh")), few);
+    const QString manyScript = BenchEntry::Script(folder.filePath(QStringLiteral("1000.sh")), many);
+
+    std::printf("Command runner on the fake vmrun, the result window showing the entry (median of %d)\n", Runs);
+    std::fflush(stdout);
     qputenv("FAKE_VMRUN_SLEEP", "0.01");
-    QList<double> sequential, shell;
-    for (int run = 0; run < Runs; ++run) {
-        sequential.append(RunEntry(log, lines, QString(), false));
-        shell.append(RunBaseline(QStringLiteral("sh"), {script}));
-    }
+    bool met = Report("200 lines, sequential (sleep 0.01)", Measure(window, few, fewScript), "sh script", 1.10);
+    qunsetenv("FAKE_VMRUN_SLEEP");
+    const Figure manyQuick = Measure(window, many, manyScript);
+    met = Report("1,000 lines, sequential (no sleep)", manyQuick, "sh script", 1.5) && met;
+    const Figure quick = Measure(window, few, fewScript);
+    Report("200 lines, sequential (no sleep)", quick, "sh script", 1.5);
+    const double perFew = Median(quick.Runner) / 200, perMany = Median(manyQuick.Runner) / 1000;
+    const double growth = perMany / perFew;
+    const bool linear = growth <= 1.2;
+    std::printf("%-44s %.3f ms a line at 1,000 lines   %.3f ms a line at 200 lines   ratio %.3f (target <= 1.20)%s\n",
+                "cost per line", perMany, perFew, growth, linear ? "" : "   MISSED");
+    met = linear && met;
 
     // At once across hosts: each host's lines one after the other, the hosts side by side.
     QStringList hostLines, hostNames;
+    QList<QStringList> perHost(Hosts);
     for (int j = 0; j < LinesPerHost; ++j) {
         for (int h = 0; h < Hosts; ++h) {
             hostNames.append(QStringLiteral("esx%1").arg(h));
-            hostLines.append(Vmrun() + QStringLiteral(" -T esx -h esx%1 -u root -p secret start ").arg(h) +
-                             CommandLine::Quote(QStringLiteral("[ds] Machine %1-%2/m.vmx").arg(h).arg(j), false));
+            const QString line = Vmrun() + QStringLiteral(" -T esx -h esx%1 -u root -p secret start ").arg(h) +
+                                 CommandLine::Quote(QStringLiteral("[ds] Machine %1-%2/m.vmx").arg(h).arg(j), false);
+            hostLines.append(line);
+            perHost[h].append(line);
         }
     }
-    const QByteArray input = hostLines.join(QChar(0)).toUtf8();
+    QStringList hostScripts;
+    for (int h = 0; h < Hosts; ++h)
+        hostScripts.append(BenchEntry::Script(folder.filePath(QStringLiteral("host%1.sh").arg(h)), perHost.at(h)));
+    const QStringList parts = Execution_Queue::Parts(hostLines, hostNames.join(QLatin1Char('\n')), true);
     qputenv("FAKE_VMRUN_SLEEP", "0.05");
-    QList<double> simultaneous, xargs;
+    Figure hosts;
     for (int run = 0; run < Runs; ++run) {
-        simultaneous.append(RunEntry(log, hostLines, hostNames.join(QLatin1Char('\n')), true));
-        xargs.append(RunBaseline(QStringLiteral("xargs"), {"-0", "-P", QString::number(Hosts), "-n", "1", "sh", "-c"},
-                                 input));
+        const int row = BenchEntry::AddShown(window, hostLines);
+        hosts.Runner.append(BenchEntry::Execute(window, row, parts));
+        hosts.Shell.append(BenchEntry::RunScripts(hostScripts));
     }
 
-    std::printf("Command runner on the fake vmrun (median of %d)\n", Runs);
-    Report("200 lines, sequential (sleep 0.01)", sequential, "sh script", shell);
-    Report("10 hosts x 20 lines, at once (sleep 0.05)", simultaneous, "xargs -0 -P 10 -n 1 sh -c", xargs);
-    delete window;
-    return 0;
+    met = Report("10 hosts x 20 lines, at once (sleep 0.05)", hosts, "10 sh side by side", 1.10) && met;
+    return met ? 0 : 1;
 }

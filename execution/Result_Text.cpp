@@ -29,6 +29,7 @@ QString Result_Text::Tail(const QString &output, Closing closing, int exitCode, 
         --end;
 
     QString tail;
+    tail.reserve(end + errorText.size() + 32);
     if (end > 0) {
         tail += LineEnding;
         tail += QStringView(output).left(end);

@@ -3,6 +3,7 @@
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
+#include "execution/Result_Text.h"
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
 #include "log/Result_Toolbar.h"
@@ -11,24 +12,18 @@
 
 #include <QAction>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <algorithm>
 
-namespace {
-// The command runner, when vmrun was found.
-const Brastonwick_Shell *Runner()
-{
-    return App()->vmRun_String.isEmpty() ? nullptr : App()->My_BrastonwickShell;
-}
-} // namespace
-
 Log_Viewer::Log_Viewer(const Controls &controls, QObject *parent)
-    : QObject(parent), My_List(controls.List), ViewButton(controls.ViewButton), VDiskManager(controls.VDiskManager)
+    : QObject(parent), My_List(controls.List), My_Runner(controls.Runner), ViewButton(controls.ViewButton),
+      VDiskManager(controls.VDiskManager)
 {
-    Result_Window::SetLogList(My_List);
-    Result_Window::SetLogViewer(this);
-    if (Brastonwick_Shell *runner = App()->My_BrastonwickShell)
-        runner->SetLogList(My_List);
+    Result_Window::SetLog(this);
+}
+
+Brastonwick_Shell *Log_Viewer::Runner() const
+{
+    return App()->vmRun_String.isEmpty() ? nullptr : My_Runner.data();
 }
 
 // ---- Opening and restoring ------------------------------------------------------------------
@@ -158,24 +153,22 @@ void Log_Viewer::View(bool show)
                                          (!vDiskManager.isEmpty() && commandText.contains(vDiskManager)));
             bool execute = false, cancel = false;
             if (tool) {
-                const bool queued = runner->Id_Integer.contains(id);
+                const bool queued = runner->IsQueued(id);
                 execute = !queued;
                 // Cancel once: not again while the cancel of this entry is under way.
-                cancel = queued && runner->Id_Integer.first() == id && !runner->Cancel_Boolean;
+                cancel = queued && runner->HeadId() == id && !runner->CancelPending();
             }
             result->SetToolButtonEnabled(QStringLiteral("Execute"), execute);
             result->SetToolButtonEnabled(QStringLiteral("Cancel"), cancel);
 
-            result->Command_TextArea->setPlainText(CommandText_Mask::Lines(commandText));
-            result->Result_TextArea->setPlainText(list->RowTag(row).toString());
+            result->ShowTexts(CommandText_Mask::Lines(commandText), list->RowTag(row).toString());
         } else {
             result->setWindowTitle(QStringLiteral("Brastonwick"));
             Result_Toolbar *toolbar = result->My_Toolbar;
             for (int position = 0; position < toolbar->Count(); ++position)
                 if (toolbar->ItemStyle(position) == Result_Toolbar::PushButton)
                     toolbar->Item(position)->setEnabled(false);
-            result->Command_TextArea->clear();
-            result->Result_TextArea->clear();
+            result->ShowTexts(QString(), QString());
         }
     }
 
@@ -191,7 +184,7 @@ void Log_Viewer::View(bool show)
 bool Log_Viewer::QueueHoldsEntries() const
 {
     const Brastonwick_Shell *runner = Runner();
-    return runner && !runner->Id_Integer.isEmpty();
+    return runner && runner->HasQueuedEntries();
 }
 
 void Log_Viewer::Delete()
@@ -295,6 +288,89 @@ void Log_Viewer::ShowEntry(int row)
     if (ViewButton)
         ViewButton->setEnabled(true);
     View(true);
+}
+
+int Log_Viewer::CopyEntry(int source)
+{
+    const ListBox *list = My_List;
+    Log_Entry::Row copy;
+    copy.Cells = QStringList{list->Cell(source, Log_Entry::BuiltColumn), QString(), QString(),
+                             list->Cell(source, Log_Entry::CommandColumn),
+                             list->Cell(source, Log_Entry::VirtualMachineColumn),
+                             list->Cell(source, Log_Entry::PathColumn),
+                             list->Cell(source, Log_Entry::RemoteHostColumn)};
+    copy.CommandText = list->CellTag(source, Log_Entry::CommandColumn).toString();
+    copy.HelpTags[0] = list->CellHelpTag(source, Log_Entry::VirtualMachineColumn);
+    copy.HelpTags[1] = list->CellHelpTag(source, Log_Entry::PathColumn);
+    copy.HelpTags[2] = list->CellHelpTag(source, Log_Entry::RemoteHostColumn);
+    const int row = AppendEntry(copy);
+    ScrollToRow(row);
+    return row;
+}
+
+void Log_Viewer::SelectRow(int row) { My_List->SetListIndex(row); }
+
+void Log_Viewer::SetEntryCell(int id, int column, const QString &text)
+{
+    const int row = LogListIndex(id);
+    if (row >= 0)
+        My_List->SetCell(row, column, text);
+}
+
+// ---- What the runner reports -----------------------------------------------------------------
+
+Result_Window *Log_Viewer::ShowingRow(int row) const
+{
+    Result_Window *result = Result_Window::Existing();
+    if (!result || !result->isVisible() || row < 0 || My_List->ListIndex() != row)
+        return nullptr;
+    return result;
+}
+
+// The entry's result text starts anew with its execution.
+void Log_Viewer::StartEntry(int id, const QString &time)
+{
+    const int row = LogListIndex(id);
+    if (row < 0)
+        return;
+    My_List->SetCell(row, Log_Entry::ExecutedColumn, time);
+    My_List->SetRowTag(row, QString());
+    if (Result_Window *result = ShowingRow(row))
+        result->ShowResult(QString());
+}
+
+void Log_Viewer::SetEntryProgress(int id, const QString &progress)
+{
+    SetEntryCell(id, Log_Entry::CompletedColumn, progress);
+}
+
+// The row tag always holds the whole result text. It is taken out of the row while it grows, so
+// that the text is not copied at every piece.
+void Log_Viewer::AppendEntryResult(int id, const QString &text)
+{
+    const int row = LogListIndex(id);
+    if (row < 0)
+        return;
+    QString result = My_List->RowTag(row).toString();
+    My_List->SetRowTag(row, QVariant());
+    result += text;
+    My_List->SetRowTag(row, result);
+    if (Result_Window *window = ShowingRow(row))
+        window->AppendResult(text);
+}
+
+void Log_Viewer::EndEntry(int id, const QString &time, bool failed)
+{
+    const int row = LogListIndex(id);
+    if (row < 0)
+        return;
+    My_List->SetCell(row, Log_Entry::CompletedColumn, time);
+    My_List->SetCellHelpTag(row, Log_Entry::CompletedColumn, failed ? Result_Text::ErrorNote : QString());
+    if (Result_Window *result = ShowingRow(row)) {
+        result->FlushResult();
+        result->SetToolButtonEnabled(QStringLiteral("Execute"), true);
+        result->SetToolButtonEnabled(QStringLiteral("Cancel"), false);
+    }
 }
 
 QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const

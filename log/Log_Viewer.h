@@ -3,30 +3,36 @@
 #include "log/Log_Entry.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
+class Brastonwick_Shell;
 class ListBox;
 class QAction;
+class Result_Window;
 class QPainter;
 struct CellTextStyle;
 
 // The log behind the main window's Log_Listbox: its rows (one log entry each, laid out as
 // Log_Entry tells), their restore when the window opens, their drawing and deletion, and the
-// showing of the selected entry in the result window.
+// showing of the selected entry in the result window. It is the only writer of the list: the
+// builder, the result window and the command runner's reports go through its calls.
 class Log_Viewer : public QObject
 {
     Q_OBJECT
 
 public:
     // What the log works with, all owned by the window that makes it: its list, the toolbar's
-    // View button, and the quoted vmware-vdiskmanager path of this run (empty when not found).
+    // View button, the quoted vmware-vdiskmanager path of this run (empty when not found), and
+    // the command runner (none without vmrun), whose queue decides what can be executed.
     struct Controls {
         ListBox *List = nullptr;
         QAction *ViewButton = nullptr;
         const QString *VDiskManager = nullptr;
+        Brastonwick_Shell *Runner = nullptr;
     };
 
-    // Also makes its list the one the result window shows and walks through.
+    // Also makes itself the log the result window shows and walks through.
     explicit Log_Viewer(const Controls &controls, QObject *parent = nullptr);
 
     // The list's handlers. Open sets the list up; the log is restored by FinishRestore.
@@ -64,6 +70,25 @@ public:
     // Scrolls the row into view as the bottom row, selects it, enables View and shows the entry
     // in the result window.
     void ShowEntry(int row);
+    // Appends a copy of an executed entry for its next execution (the same build, command and
+    // machines, with an id of its own and without times, result text or error note) and
+    // scrolls it into view. Answers its row.
+    int CopyEntry(int source);
+    // Selects a row (-1: none); a visible result window follows.
+    void SelectRow(int row);
+    // Sets one cell of an entry's row.
+    void SetEntryCell(int id, int column, const QString &text);
+
+    // What the command runner reports, written into the entry's row (and into the result
+    // window while it shows the entry); an entry whose row is gone is passed over.
+    void StartEntry(int id, const QString &time);
+    void SetEntryProgress(int id, const QString &progress);
+    void AppendEntryResult(int id, const QString &text);
+    void EndEntry(int id, const QString &time, bool failed);
+
+    // The list, to read; the runner, when vmrun was found.
+    const ListBox *List() const { return My_List; }
+    Brastonwick_Shell *Runner() const;
     // The entry a build is still composing (-1: none): a save meanwhile (a quit while its guest
     // login sheet is up) leaves it out, since its command lines are not there yet.
     void SetUnfinishedEntry(int id) { Unfinished_Integer = id; }
@@ -83,8 +108,11 @@ public:
 private:
     bool Restore();
     bool QueueHoldsEntries() const;
+    // The result window when it is visible and shows the entry of the row.
+    Result_Window *ShowingRow(int row) const;
 
     ListBox *My_List;
+    QPointer<Brastonwick_Shell> My_Runner;
     QAction *ViewButton;
     const QString *VDiskManager;
     int Unfinished_Integer = -1;

@@ -12,6 +12,8 @@
 #include "platform/FrameFitting.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
+#include "platform/TextFeed.h"
+#include "platform/VisibleText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,35 +27,12 @@
 
 namespace {
 QPointer<Result_Window> theWindow;
-QPointer<ListBox> theLogList;
-QPointer<Log_Viewer> theLogViewer;
+QPointer<Log_Viewer> theLog;
 
-ListBox *LogList() { return theLogList; }
+const ListBox *LogList() { return theLog ? theLog->List() : nullptr; }
 
 // The command runner, when vmrun was found.
-Brastonwick_Shell *Runner()
-{
-    return App()->vmRun_String.isEmpty() ? nullptr : App()->My_BrastonwickShell;
-}
-
-// An executed entry runs again in a copy of its row: the same build, command and machines, with
-// an id of its own and without times, result text or error note.
-int CopyEntry(Log_Viewer *log, ListBox *list, int source)
-{
-    Log_Entry::Row copy;
-    copy.Cells = QStringList{list->Cell(source, Log_Entry::BuiltColumn), QString(), QString(),
-                             list->Cell(source, Log_Entry::CommandColumn),
-                             list->Cell(source, Log_Entry::VirtualMachineColumn),
-                             list->Cell(source, Log_Entry::PathColumn),
-                             list->Cell(source, Log_Entry::RemoteHostColumn)};
-    copy.CommandText = list->CellTag(source, Log_Entry::CommandColumn).toString();
-    copy.HelpTags[0] = list->CellHelpTag(source, Log_Entry::VirtualMachineColumn);
-    copy.HelpTags[1] = list->CellHelpTag(source, Log_Entry::PathColumn);
-    copy.HelpTags[2] = list->CellHelpTag(source, Log_Entry::RemoteHostColumn);
-    const int row = log->AppendEntry(copy);
-    log->ScrollToRow(row);
-    return row;
-}
+Brastonwick_Shell *Runner() { return theLog ? theLog->Runner() : nullptr; }
 } // namespace
 
 Result_Window::Result_Window(QWidget *parent) : QMainWindow(parent)
@@ -79,8 +58,7 @@ Result_Window *Result_Window::Instance()
 
 Result_Window *Result_Window::Existing() { return theWindow; }
 
-void Result_Window::SetLogList(ListBox *list) { theLogList = list; }
-void Result_Window::SetLogViewer(Log_Viewer *log) { theLogViewer = log; }
+void Result_Window::SetLog(Log_Viewer *log) { theLog = log; }
 
 void Result_Window::Layout()
 {
@@ -149,6 +127,7 @@ void Result_Window::_CreateControls0()
 
     Result_TextArea = textArea("Result_TextArea");
     Result_TextArea->setGeometry(0, 136, DesignedWidth, 264);
+    Result_Feed = new TextFeed(Result_TextArea, this);
 
     setTabOrder(Command_TextArea, Result_TextArea);
 
@@ -175,6 +154,20 @@ bool Result_Window::eventFilter(QObject *watched, QEvent *event)
         ArrangeControls();
     return QMainWindow::eventFilter(watched, event);
 }
+
+// ---- The texts shown -------------------------------------------------------------------------
+
+void Result_Window::ShowTexts(const QString &commandText, const QString &resultText)
+{
+    Command_TextArea->setPlainText(VisibleText::Area(commandText));
+    ShowResult(resultText);
+}
+
+void Result_Window::ShowResult(const QString &resultText) { Result_Feed->SetText(resultText); }
+
+void Result_Window::AppendResult(const QString &text) { Result_Feed->Append(text); }
+
+void Result_Window::FlushResult() { Result_Feed->Flush(); }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------
 
@@ -317,41 +310,41 @@ void Result_Window::closeEvent(QCloseEvent *event)
 
 void Result_Window::LogFirst()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     if (list && list->ListCount() > 0)
-        list->SetListIndex(0);
+        theLog->SelectRow(0);
 }
 
 void Result_Window::LogPrevious()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     if (!list)
         return;
     const int row = list->ListIndex();
     if (row > 0)
-        list->SetListIndex(row - 1);
+        theLog->SelectRow(row - 1);
 }
 
 void Result_Window::LogNext()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     if (!list)
         return;
     const int row = list->ListIndex();
     if (row >= 0 && row < list->ListCount() - 1)
-        list->SetListIndex(row + 1);
+        theLog->SelectRow(row + 1);
 }
 
 void Result_Window::LogLast()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     if (list && list->ListCount() > 0)
-        list->SetListIndex(list->ListCount() - 1);
+        theLog->SelectRow(list->ListCount() - 1);
 }
 
 void Result_Window::Copy()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     const int row = list ? list->ListIndex() : -1;
     if (row < 0)
         return;
@@ -361,13 +354,13 @@ void Result_Window::Copy()
 
 void Result_Window::Execute()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     Brastonwick_Shell *runner = Runner();
     int row = list ? list->ListIndex() : -1;
-    if (!runner || row < 0 || !theLogViewer)
+    if (!runner || row < 0)
         return;
     // Once in the queue is enough.
-    if (runner->Id_Integer.contains(list->CellTag(row, Log_Entry::BuiltColumn).toInt()))
+    if (runner->IsQueued(theLog->EntryId(row)))
         return;
 
     const QString caption = list->Cell(row, Log_Entry::CommandColumn);
@@ -390,24 +383,22 @@ void Result_Window::Execute()
 
     // Selecting the copy makes the visible result window follow it.
     if (!list->Cell(row, Log_Entry::ExecutedColumn).isEmpty()) {
-        row = CopyEntry(theLogViewer, list, row);
-        list->SetListIndex(row);
+        row = theLog->CopyEntry(row);
+        theLog->SelectRow(row);
     }
 
     SetToolButtonEnabled(QStringLiteral("Execute"), false);
-    list->SetCell(row, Log_Entry::ExecutedColumn, QStringLiteral("..."));
-    const int id = list->CellTag(row, Log_Entry::BuiltColumn).toInt();
-    Execution_Queue::Append(runner->Id_Integer, runner->Command_String, id,
-                            Execution_Queue::Parts(lines, hosts, simultaneous));
-    runner->LastId_Integer = id;
+    const int id = theLog->EntryId(row);
+    theLog->SetEntryCell(id, Log_Entry::ExecutedColumn, QStringLiteral("..."));
+    runner->Enqueue(id, Execution_Queue::Parts(lines, hosts, simultaneous));
     runner->Run();
-    if (!runner->Id_Integer.isEmpty() && runner->Id_Integer.first() == id)
+    if (runner->HeadId() == id)
         SetToolButtonEnabled(QStringLiteral("Cancel"), true);
 }
 
 void Result_Window::Cancel()
 {
-    ListBox *list = LogList();
+    const ListBox *list = LogList();
     Brastonwick_Shell *runner = Runner();
     const int row = list ? list->ListIndex() : -1;
     if (!runner || row < 0)
@@ -417,8 +408,7 @@ void Result_Window::Cancel()
         return;
     // Read after the answer: the entry may have ended while the question was open.
     const int selected = list->ListIndex();
-    if (selected < 0 || runner->Id_Integer.isEmpty() ||
-        runner->Id_Integer.first() != list->CellTag(selected, Log_Entry::BuiltColumn).toInt())
+    if (selected < 0 || runner->HeadId() != theLog->EntryId(selected))
         return;
     SetToolButtonEnabled(QStringLiteral("Cancel"), false);
     runner->Cancel();

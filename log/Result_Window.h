@@ -10,6 +10,7 @@ class Log_Viewer;
 class QAction;
 class QPlainTextEdit;
 class RectangleControl;
+class TextFeed;
 class Result_MenuBar;
 class Result_Toolbar;
 struct ScreenArea;
@@ -30,11 +31,10 @@ public:
     // The one result window, made hidden (its opening runs then) when none exists.
     static Result_Window *Instance();
     static Result_Window *Existing();
-    // The log list whose selected entry the window shows and whose rows it walks through; the
-    // window opens centred over the list's window. The log gives it when it is made.
-    static void SetLogList(ListBox *list);
-    // The log that appends the copy of an executed entry.
-    static void SetLogViewer(Log_Viewer *log);
+    // The log whose selected entry the window shows, whose rows it walks through and to which
+    // it hands the copy of an executed entry; the window opens centred over the log's window.
+    // The log gives itself when it is made.
+    static void SetLog(Log_Viewer *log);
     ~Result_Window() override;
 
     // The controls.
@@ -48,6 +48,17 @@ public:
     // Fields.
     QHash<QString, int> ToolButton_Dictionary;  // caption -> position in My_Toolbar
     int Drag_Integer = 0;
+
+    // The texts shown: both anew (the command text and the result text of the entry shown), the
+    // result text anew, or a piece added at the end of the result text (of a running entry).
+    // A piece goes in without setting the text again, and the view follows the end only while
+    // it is at the end.
+    void ShowTexts(const QString &commandText, const QString &resultText);
+    void ShowResult(const QString &resultText);
+    void AppendResult(const QString &text);
+    // What waits of the result text goes in now (at the end of an entry).
+    void FlushResult();
+    TextFeed *ResultFeed() const { return Result_Feed; }
 
     // Toolbar buttons by caption.
     QAction *ToolButton(const QString &caption) const;
@@ -87,4 +98,6 @@ private:
     void _CreateControls0();
     void RestoreFrame(const QList<ScreenArea> &screens);
     void ArrangeControls();
+
+    TextFeed *Result_Feed = nullptr;
 };

@@ -229,8 +229,11 @@ void Brastonwick_Window::CreateParts()
         return My_Toolbar->ItemByCaption(buttons, QLatin1String(caption));
     };
     My_Inventory = new Inventory({VM_Listbox, &VMs_FolderItem, button("Add"), button("Edit"), this}, this);
-    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String}, this);
     Brastonwick_Application *app = App();
+    Brastonwick_Shell *runner = app->My_BrastonwickShell;
+    My_LogViewer = new Log_Viewer({Log_Listbox, button("View"), &vDiskManager_String, runner}, this);
+    if (runner)
+        ConnectRunner(runner);
     My_CommandBuilder = new Command_Builder({Command_Listbox, Command_TextArea, VM_Listbox, My_LogViewer, this,
                                              &vDiskManager_String, My_Inventory, &app->VMsPath_String},
                                             this);
@@ -270,6 +273,18 @@ void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configurat
     // sees to that).
     if (const Result_Window *result = Result_Window::Existing())
         contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Result"), result));
+}
+
+// The runner's reports go into the log, and the runner asks the log whether an entry's row is
+// still there.
+void Brastonwick_Window::ConnectRunner(Brastonwick_Shell *runner)
+{
+    Log_Viewer *log = My_LogViewer;
+    connect(runner, &Brastonwick_Shell::EntryStarted, log, &Log_Viewer::StartEntry);
+    connect(runner, &Brastonwick_Shell::ProgressChanged, log, &Log_Viewer::SetEntryProgress);
+    connect(runner, &Brastonwick_Shell::OutputAppended, log, &Log_Viewer::AppendEntryResult);
+    connect(runner, &Brastonwick_Shell::EntryFinished, log, &Log_Viewer::EndEntry);
+    runner->SetEntryCheck([log = QPointer<Log_Viewer>(log)](int id) { return log && log->LogListIndex(id) >= 0; });
 }
 
 // ---- Toolbar buttons by caption ------------------------------------------------------------
@@ -830,7 +845,7 @@ void Brastonwick_Window::Event_EnableMenuItems()
     Brastonwick_Application *app = App();
     bool queueEmpty = true;
     if (!app->vmRun_String.isEmpty() && app->My_BrastonwickShell)
-        queueEmpty = app->My_BrastonwickShell->Id_Integer.isEmpty();
+        queueEmpty = !app->My_BrastonwickShell->HasQueuedEntries();
     LogDelete()->setEnabled(CommandView()->isEnabled() && queueEmpty);
 }
 

@@ -20,6 +20,7 @@ class Command_Builder;
 class EdgeLocks;
 class Inventory;
 class ListBox;
+class Brastonwick_Shell;
 class Log_Viewer;
 class RectangleControl;
 class Sheet;
@@ -223,6 +224,7 @@ private:
     void _CreateControls0();
     void CreateParts();
     void ConnectDiscovery();
+    void ConnectRunner(Brastonwick_Shell *runner);
     void AddMenuHandlers();
     // Asks whether to download VMware Fusion for a missing tool and, when the user agrees, takes
     // the offer up; true when the opening ends here (the offer taken, or a quit meanwhile).

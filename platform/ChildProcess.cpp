@@ -76,23 +76,36 @@ QString ChildProcess::Output::Finished(qint64 kept)
 {
     if (!HeadFull)
         return Head + QString::fromUtf8(Pending);       // a cut-off character shows as such
+    // The text is put together once, in a string made large enough at the start: a runaway
+    // tool's output is megabytes.
+    qsizetype start = 0;
     if (Tail.size() > kept) {
-        const qsizetype drop = Tail.size() - kept;
-        TailDropped += drop;
-        Tail.remove(0, drop);
+        start = Tail.size() - kept;
+        TailDropped += start;
     }
-    if (TailDropped == 0)
-        return Head + QString::fromUtf8(Tail);
+    QByteArrayView end = QByteArrayView(Tail).sliced(start);
+    if (TailDropped == 0) {
+        QString text;
+        text.reserve(Head.size() + end.size());
+        text += Head;
+        text += QString::fromUtf8(end);
+        return text;
+    }
     // The kept end starts at a whole character.
     qsizetype skip = 0;
-    while (skip < Tail.size() && skip < 3 && (uchar(Tail.at(skip)) & 0xC0) == 0x80)
+    while (skip < end.size() && skip < 3 && (uchar(end.at(skip)) & 0xC0) == 0x80)
         ++skip;
     TailDropped += skip;
-    QString text = Head;
+    end = end.sliced(skip);
+    const QString leftOut = LeftOutLine(TailDropped);
+    QString text;
+    text.reserve(Head.size() + leftOut.size() + end.size() + 2);
+    text += Head;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
-    text += LeftOutLine(TailDropped) + QLatin1Char('\n');
-    text += QString::fromUtf8(Tail.mid(skip));
+    text += leftOut;
+    text += QLatin1Char('\n');
+    text += QString::fromUtf8(end);
     return text;
 }
 

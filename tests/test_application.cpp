@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
 #include "app/Brastonwick_Application.h"
 #include "execution/Brastonwick_Shell.h"
@@ -129,7 +130,7 @@ private slots:
             QCOMPARE(app->vmRun_String, app->Quote(path, false));
             // The stored path splits back into the one path.
             QVERIFY(app->My_BrastonwickShell && app->My_ListShell && app->My_ListRegisteredVMShell);
-            QVERIFY(!app->My_BrastonwickShell->IsRunning());
+            QVERIFY(!app->My_BrastonwickShell->IsExecuting());
             QCOMPARE(app->My_ListShell->PauseMilliseconds(), 10000);
             QCOMPARE(app->My_ListShell->TimeLimit(), 10000);
             QCOMPARE(app->My_ListRegisteredVMShell->TimeLimit(), 10000);
@@ -319,7 +320,7 @@ private slots:
     {
         App()->Event_Open({MakeFile(QStringLiteral("vmrun"))});
         QVERIFY(App()->My_BrastonwickShell);
-        App()->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx1")};
+        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
         Alerts::TakeRecords();
         Alerts::QueueAnswer(false);
         QVERIFY(App()->Event_CancelClose());        // No keeps the application running
@@ -337,7 +338,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Commands are still executing.  Quit Brastonwick?")});
         QVERIFY(!App()->Quiting_Boolean);
         QVERIFY(!App()->QuitRequested());
-        App()->My_BrastonwickShell->Host_String.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
     }
 
     void unhandledErrorsAreLogged_data()

@@ -184,7 +184,7 @@ private:
     static bool RunnerIdle()
     {
         Brastonwick_Shell *runner = App()->My_BrastonwickShell;
-        return runner->Id_Integer.isEmpty() && !runner->IsRunning() && runner->Host_String.isEmpty();
+        return !runner->HasQueuedEntries() && !runner->IsExecuting();
     }
 
 private slots:

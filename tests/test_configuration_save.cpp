@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 #include "support/StoreFiles.h"
 
 #include "app/Configuration_Database.h"
@@ -47,7 +48,25 @@ private:
     Brastonwick_Window *Window = nullptr;
     QString Vmrun;
     QByteArray DataHome;
-    QList<ChildProcess *> Extra_Shells;
+    Brastonwick_Shell *AppRunner = nullptr;     // the application's runner while a test has its own
+
+    // A runner of the test's own in the application's place, tied to no log, so that what it
+    // executes leaves the lists as the test filled them.
+    Brastonwick_Shell *LooseRunner()
+    {
+        if (!AppRunner) {
+            AppRunner = App()->My_BrastonwickShell;
+            App()->My_BrastonwickShell = new Brastonwick_Shell([] { return App()->Quiting_Boolean; }, App());
+        }
+        return App()->My_BrastonwickShell;
+    }
+    // Such a runner executing a line that never answers, in its own process or across hosts.
+    Brastonwick_Shell *StartHangingRunner(bool acrossHosts)
+    {
+        Brastonwick_Shell *runner = LooseRunner();
+        [&] { QVERIFY(RunnerQueue::StartHanging(runner, 0, acrossHosts)); }();
+        return runner;
+    }
 
     static QString File() { return Configuration_Database::FilePath(); }
     static QString Folder() { return Configuration_Database::FolderPath(); }
@@ -103,25 +122,6 @@ private:
         }
         Window = Brastonwick_Window::Instance();
         QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
-    }
-
-    // A line that starts the fake vmrun so that it never answers.
-    QString HangingLine() const { return CommandLine::Quote(Vmrun, false) + QStringLiteral(" list"); }
-
-    void StartHanging(ChildProcess *process)
-    {
-        qputenv("FAKE_VMRUN_HANG", "1");
-        process->Execute(HangingLine());
-        qunsetenv("FAKE_VMRUN_HANG");
-        QVERIFY(process->IsRunning());
-    }
-
-    static void WaitUntilIdle(ChildProcess *process)
-    {
-        if (!process)
-            return;
-        process->Close();
-        QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
     }
 
     // The status poller and the remote host import, each in a listing that never ends.
@@ -384,14 +384,14 @@ private slots:
         qputenv("XDG_DATA_HOME", DataHome);
         SetFolderWritable(true);
         ::chmod(QFile::encodeName(Folder()).constData(), 0700);
-        app->My_BrastonwickShell->Host_String.clear();
-        app->My_BrastonwickShell->Host_Shell.clear();
-        for (ChildProcess *shell : std::as_const(Extra_Shells)) {
-            WaitUntilIdle(shell);
-            delete shell;
+        if (AppRunner) {
+            Brastonwick_Shell *own = app->My_BrastonwickShell;
+            own->CloseAll();
+            QTRY_VERIFY_WITH_TIMEOUT(own->Snapshot().Output.isEmpty(), 10000);
+            delete own;
+            app->My_BrastonwickShell = AppRunner;
+            AppRunner = nullptr;
         }
-        Extra_Shells.clear();
-        WaitUntilIdle(app->My_BrastonwickShell);
         WaitUntilStopped(app->My_ListShell);
         WaitUntilStopped(app->My_ListRegisteredVMShell);
         while (Alerts::PendingAnswers() > 0)
@@ -406,7 +406,7 @@ private slots:
         QDir(Folder()).removeRecursively();
         const Expected expected = FillLists();
         Window->Log_Listbox->SetListIndex(1);
-        StartHanging(App()->My_BrastonwickShell);
+        Brastonwick_Shell *runner = StartHangingRunner(false);
 
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         Alerts::QueueAnswer(true);
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].Text, CommandsExecuting);
         VerifyQuitEnded(cancel);
-        QTRY_VERIFY_WITH_TIMEOUT(!App()->My_BrastonwickShell->IsRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(runner->Snapshot().Output.isEmpty(), 10000);
 
         // The folder and the file are the owner's alone.
         QCOMPARE(Mode(Folder()), mode_t(0700));
@@ -782,7 +782,7 @@ private slots:
     {
         FillLists();
         App()->vmRun_String.clear();
-        App()->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx")};
+        StartHangingRunner(true);
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());           // no question without vmrun
         Expected read;
@@ -929,18 +929,8 @@ private slots:
         const QByteArray previous = StoreFiles::ReadAll(File());
         Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
 
-        Brastonwick_Shell *runner = App()->My_BrastonwickShell;
-        ChildProcess *host = nullptr;
-        if (simultaneous) {
-            host = new ChildProcess(runner);
-            Extra_Shells << host;
-            runner->Host_String = QStringList{QStringLiteral("esx1")};
-            runner->Host_Shell = QList<ChildProcess *>{host};
-            StartHanging(host);
-        } else {
-            StartHanging(runner);
-        }
-        ChildProcess *executing = simultaneous ? host : runner;
+        Brastonwick_Shell *runner = StartHangingRunner(simultaneous);
+        const auto running = [runner] { return !runner->Snapshot().Output.isEmpty(); };
 
         for (int round = 0; round < (answer ? 1 : 2); ++round) {   // No: a later quit asks again
             Alerts::QueueAnswer(answer);
@@ -952,14 +942,14 @@ private slots:
             QVERIFY(!records[0].Caution);
             if (answer) {
                 VerifyQuitEnded(cancel);
-                QTRY_VERIFY_WITH_TIMEOUT(!executing->IsRunning(), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(!running(), 10000);
                 QVERIFY(StoreFiles::ReadAll(File()) != previous);
             } else {
                 QVERIFY(cancel);
                 QVERIFY(!App()->Quiting_Boolean);
                 QVERIFY(!LockIsFree());
                 QTest::qWait(100);
-                QVERIFY(executing->IsRunning());
+                QVERIFY(running());
                 QCOMPARE(StoreFiles::ReadAll(File()), previous);
             }
         }
@@ -1006,22 +996,18 @@ private slots:
     {
         FillLists();
         Brastonwick_Application *app = App();
-        QList<ChildProcess *> hosts;
-        for (int i = 0; i < 2; ++i) {
-            hosts << new ChildProcess(app->My_BrastonwickShell);
-            Extra_Shells << hosts.last();
-            StartHanging(hosts.last());
-        }
-        app->My_BrastonwickShell->Host_String = QStringList{QStringLiteral("esx1"), QStringLiteral("esx2")};
-        app->My_BrastonwickShell->Host_Shell = hosts;
-        StartHanging(app->My_BrastonwickShell);
+        // Two hosts at once.
+        Brastonwick_Shell *runner = LooseRunner();
+        const QString line = QStringLiteral("/bin/sh -c 'exec sleep 100'");
+        runner->Enqueue(1, {QStringLiteral("esx1") + US + line, QStringLiteral("esx2") + US + line});
+        runner->Run();
+        QCOMPARE(runner->Snapshot().Output.size(), 2);
         StartHangingListings();
 
         Alerts::QueueAnswer(true);
         VerifyQuitEnded(app->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList{CommandsExecuting});
-        for (ChildProcess *process : QList<ChildProcess *>{app->My_BrastonwickShell, hosts[0], hosts[1]})
-            QTRY_VERIFY_WITH_TIMEOUT(!process->IsRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(runner->Snapshot().Output.isEmpty(), 10000);
         // Closed, not finished: the hung tools would run for a day.
         QTRY_VERIFY_WITH_TIMEOUT(!app->My_ListShell->IsRunning(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!app->My_ListRegisteredVMShell->IsRunning(), 10000);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
@@ -105,8 +106,7 @@ private slots:
     void cleanup()
     {
         App()->Shift_Boolean = false;
-        App()->My_BrastonwickShell->Id_Integer.clear();
-        App()->My_BrastonwickShell->Command_String.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         Alerts::TakeRecords();
     }
 
@@ -322,7 +322,7 @@ private slots:
             QVERIFY(Result_Window::Existing()->isVisible());
         }
         if (queued)
-            App()->My_BrastonwickShell->Id_Integer = {0, 0};
+            App()->My_BrastonwickShell->Enqueue(0, {"/bin/true", "/bin/true"});
         Alerts::TakeRecords();
         Alerts::QueueAnswer(answer);
 

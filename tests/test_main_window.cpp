@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 #include "test_main_window_support.h"
 
 #include "app/Configuration_Database.h"
@@ -550,7 +551,8 @@ private slots:
 
         Brastonwick_Window *window = NewWindow();
         App()->vmRun_String = vmrun ? vmRun_String : QString();
-        App()->My_BrastonwickShell->Id_Integer = queued ? QList<int>{7} : QList<int>{};
+        if (queued)
+            App()->My_BrastonwickShell->Enqueue(7, {"/bin/true"});
         window->SetToolButtonEnabled("Add", add);
         window->SetToolButtonEnabled("Edit", edit);
         window->SetToolButtonEnabled("View", view);
@@ -568,7 +570,7 @@ private slots:
                                  window->CommandBuild()->isEnabled(),
                                  window->CommandView()->isEnabled(),
                                  window->LogDelete()->isEnabled()};
-        App()->My_BrastonwickShell->Id_Integer.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         QCOMPARE(actual, expected);
         // The items without a rule stay enabled.
         for (QAction *item : {window->VirtualMachineAddVirtualMachine(), window->VirtualMachineAddPath(),
@@ -588,10 +590,10 @@ private slots:
         QVERIFY(!window->VirtualMachineAdd()->isEnabled());
         QVERIFY(!window->VirtualMachineRemove()->isEnabled());
         // After the queue has emptied, Delete comes back at the next menu use.
-        App()->My_BrastonwickShell->Id_Integer = {3};
+        App()->My_BrastonwickShell->Enqueue(3, {"/bin/true"});
         emit window->LogMenu()->menu()->aboutToShow();
         QVERIFY(!window->LogDelete()->isEnabled());
-        App()->My_BrastonwickShell->Id_Integer.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         emit window->LogMenu()->menu()->aboutToShow();
         QVERIFY(window->LogDelete()->isEnabled());
     }

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 #include "support/ScenarioProcess.h"
 #include "test_main_window_support.h"
 
@@ -102,14 +103,17 @@ private slots:
         window->Event_Open({VDiskManager()});
         Alerts::TakeRecords();
 
-        App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};
+        // An execution across hosts in progress, of an entry of the log.
+        const int row = window->Log_Listbox->AddRow({"2026-01-01 10:00:00", "", "", "Start", "", "", ""});
+        window->Log_Listbox->SetCellTag(row, 0, 0);
+        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
         Alerts::QueueAnswer(false);
         window->close();
         QVERIFY(window->isVisible());
         QVERIFY(!App()->Quiting_Boolean);
         QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Commands are still executing.  Quit Brastonwick?")});
 
-        App()->My_BrastonwickShell->Host_String.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         window->close();
         QVERIFY(Quit(window));
         QVERIFY(Alerts::TakeRecords().isEmpty());

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
@@ -11,6 +12,8 @@
 #include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/RectangleControl.h"
+#include "platform/TextFeed.h"
+#include "platform/VisibleText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -95,7 +98,7 @@ private slots:
         List()->DeleteAllRows();
         App()->vmRun_String = VmRun;
         Window->vDiskManager_String = VDiskManager;
-        App()->My_BrastonwickShell->Id_Integer.clear();
+        QVERIFY(RunnerQueue::Drain(App()->My_BrastonwickShell));
         Alerts::TakeRecords();
     }
 
@@ -338,10 +341,23 @@ private slots:
         QFETCH(bool, cancelling);
 
         App()->vmRun_String = vmRun;
-        App()->My_BrastonwickShell->Cancel_Boolean = cancelling;
         Window->vDiskManager_String = vDiskManager;
-        App()->My_BrastonwickShell->Id_Integer = queue;
         AddEntry("Start", 3, commandText);
+        // The queue as given, one entry for each run of equal ids, with lines that never end by
+        // themselves; the head runs only where its cancel is to be under way.
+        Brastonwick_Shell *runner = App()->My_BrastonwickShell;
+        for (qsizetype i = 0; i < queue.size();) {
+            qsizetype end = i;
+            while (end < queue.size() && queue.at(end) == queue.at(i))
+                ++end;
+            runner->Enqueue(queue.at(i), QStringList(end - i, QStringLiteral("/bin/sh -c 'exec sleep 100'")));
+            i = end;
+        }
+        if (cancelling) {
+            runner->Run();
+            runner->Cancel();
+            QVERIFY(runner->CancelPending());
+        }
         List()->SetListIndex(0);
         Window->View(true);
 
@@ -351,7 +367,37 @@ private slots:
         QCOMPARE(w->My_MenuBar->CommandExecute->isEnabled(), execute);
         QCOMPARE(w->My_MenuBar->CommandCancel->isEnabled(), cancel);
         QVERIFY(w->ToolButtonEnabled("Copy"));
-        App()->My_BrastonwickShell->Cancel_Boolean = false;
+        QVERIFY(RunnerQueue::Drain(runner));
+    }
+
+    // The result text goes in through the visible-text rule, in slices when it is long, each
+    // character whole; a new text drops what was still on its way.
+    void theResultFeedGoesInSlices()
+    {
+        QPlainTextEdit area;
+        area.resize(300, 100);
+        TextFeed feed(&area);
+        feed.SetSliceCharacters(4);
+
+        feed.SetText("ab\r\ncdefgh");
+        QCOMPARE(area.toPlainText(), QString("ab\n"));
+        QVERIFY(feed.Pending());
+        QTRY_VERIFY_WITH_TIMEOUT(!feed.Pending(), 5000);
+        QCOMPARE(area.toPlainText(), QString("ab\ncdefgh"));
+
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QStringList pieces{"xyz" + face + "1", "\x01\t2", "\u202Eend"};
+        for (const QString &piece : pieces)
+            feed.Append(piece);
+        QTRY_VERIFY_WITH_TIMEOUT(!feed.Pending(), 5000);
+        QCOMPARE(area.toPlainText(), VisibleText::Area("ab\r\ncdefgh" + pieces.join(QString())));
+
+        feed.SetText(QString(50, 'a'));
+        feed.Append("more");
+        feed.SetText("new");
+        QTest::qWait(50);
+        QCOMPARE(area.toPlainText(), QString("new"));
+        QVERIFY(!feed.Pending());
     }
 
     void withoutARowEverythingIsDisabled()

@@ -1,5 +1,8 @@
 #include "TestMain.h"
+#include "support/RunnerQueue.h"
 
+#include "app/Configuration_Database.h"
+#include "app/Configuration_Save.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/Result_Text.h"
 #include "log/Result_Window.h"
@@ -8,11 +11,15 @@
 #include "platform/ChildProcess.h"
 #include "platform/Clock.h"
 #include "platform/CommandLine.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/TextFeed.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -142,8 +149,7 @@ private:
 
     static bool Idle()
     {
-        return Runner()->Id_Integer.isEmpty() && !Runner()->IsRunning() && Runner()->Host_String.isEmpty() &&
-               !Runner()->My_Timer->isActive();
+        return RunnerQueue::Idle(Runner());
     }
 
     static QList<QStringList> Calls(const QString &argsFile)
@@ -170,7 +176,7 @@ private slots:
         App()->Event_Open({FakePath()});
         QVERIFY(Runner());
         QCOMPARE(Runner()->TimeLimit(), 360000);
-        QCOMPARE(Runner()->My_Timer->interval(), 1000);
+        QCOMPARE(Runner()->TickInterval(), 1000);
         Runner()->SetTimeLimit(Limit);
         Runner()->SetTickInterval(Tick);
         Window = new Brastonwick_Window;
@@ -281,8 +287,8 @@ private slots:
         QCOMPARE(List()->Cell(row, 1), T);
         QCOMPARE(List()->Cell(row, 2), T);
         QCOMPARE(List()->CellHelpTag(row, 2), failed ? Note : QString());
-        QVERIFY(Runner()->Command_String.isEmpty());
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->Snapshot().Parts.isEmpty());
+        QVERIFY(!Runner()->CancelPending());
         QVERIFY(Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
 
@@ -302,24 +308,24 @@ private slots:
         const int second = AddEntry({Line("ok")});
         const int firstId = IdOf(first), secondId = IdOf(second);
         Execute(first);
-        QCOMPARE(Runner()->LastId_Integer, firstId);
+        QCOMPARE(Runner()->Snapshot().LastId, firstId);
 
         // The waiting entry can be neither executed again nor cancelled.
         Execute(second);
-        QCOMPARE(Runner()->LastId_Integer, secondId);
+        QCOMPARE(Runner()->Snapshot().LastId, secondId);
         QCOMPARE(List()->Cell(second, 1), QString("..."));
         QVERIFY(!Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
-        QCOMPARE(Runner()->Id_Integer, (QList<int>{firstId, secondId}));
+        QCOMPARE(Runner()->Snapshot().Ids, (QList<int>{firstId, secondId}));
         Alerts::QueueAnswer(true);
         Result()->Cancel();                          // not offered by the buttons: no effect
-        QVERIFY(!Runner()->Cancel_Boolean);
-        QCOMPARE(Runner()->Id_Integer, (QList<int>{firstId, secondId}));
+        QVERIFY(!Runner()->CancelPending());
+        QCOMPARE(Runner()->Snapshot().Ids, (QList<int>{firstId, secondId}));
 
         List()->SetListIndex(first);                 // the visible window follows the selection
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
         Watch waiting([&] {
-            if (Runner()->Id_Integer.value(0, -1) == firstId && List()->Cell(second, 1) != "...")
+            if (Runner()->HeadId() == firstId && List()->Cell(second, 1) != "...")
                 return QString("the second entry started before the first ended");
             return QString();
         });
@@ -346,7 +352,7 @@ private slots:
         Execute(third);
         Execute(fourth);
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(third, 2), T, 3000);
-        QCOMPARE(Runner()->Id_Integer.value(0, -1), IdOf(fourth));
+        QCOMPARE(Runner()->HeadId(), IdOf(fourth));
         QVERIFY(!Result()->ToolButtonEnabled("Execute"));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
@@ -369,7 +375,7 @@ private slots:
                 return QString("a time stamp while executing: ") + completed;
             return QString();
         });
-        connect(Runner()->My_Timer, &QTimer::timeout, &cell, [&cell] { cell.Sample(); });
+        connect(Runner(), &Brastonwick_Shell::ProgressChanged, &cell, [&cell] { cell.Sample(); });
         cell.Sample();
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         cell.Sample();
@@ -379,6 +385,133 @@ private slots:
         QVERIFY2(seen.contains("Executing: 2 of 3 done, 0 s"), qPrintable(seen.join('|')));
         QCOMPARE(seen.last(), T);
         QCOMPARE(List()->CellHelpTag(row, 2), QString());
+    }
+
+    // The tick runs from the entry's start to its end, also when every line is shorter than
+    // the tick: the count of lines done advances on the ticks.
+    void progressTicksOverLinesShorterThanTheTick()
+    {
+        qputenv("FAKE_VMRUN_SLEEP", "0.02");
+        QStringList lines;
+        for (int i = 0; i < 16; ++i)
+            lines << Line(QStringLiteral("h%1").arg(i));
+        const int row = AddEntry(lines);
+        const int id = IdOf(row);
+        QStringList ticks;
+        QObject watching;
+        connect(Runner(), &Brastonwick_Shell::ProgressChanged, &watching,
+                [&ticks](int, const QString &progress) { ticks << progress; });
+        Execute(row);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 10000);
+        QCOMPARE(ticks.value(0), QString("Executing: 0 of 16 done, 0 s"));
+        // Ticks came while lines ended in between, each counting the lines done so far.
+        QStringList advancing;
+        for (const QString &tick : std::as_const(ticks))
+            if (!tick.startsWith("Executing: 0 of") && !advancing.contains(tick))
+                advancing << tick;
+        QVERIFY2(advancing.size() >= 2, qPrintable(ticks.join('|')));
+        QCOMPARE(List()->Cell(RowOf(id), 2), T);
+    }
+
+    // While the result window shows a running entry, it only appends what is new; it follows the
+    // end while the view is there and stays where the user scrolled otherwise; another entry
+    // shown fills the text once, whole.
+    void theResultViewStreams()
+    {
+        QByteArray many;
+        for (int i = 0; i < 120; ++i)
+            many += "output line " + QByteArray::number(i) + "\n";
+        HostFile("many", "output", many);
+        HostFile("many", "sleep", "0.1");
+        const int other = AddEntry({Line("ok")});
+        List()->SetRowTag(other, "an earlier result");
+        const int row = AddEntry({Line("many"), Line("many"), Line("many"), Line("many")});
+        const int id = IdOf(row);
+
+        QTextDocument *document = Result()->Result_TextArea->document();
+        QList<QList<int>> changes;                   // position, removed, added, length before
+        int length = 0;
+        QObject watching;
+        connect(document, &QTextDocument::contentsChange, &watching, [&](int position, int removed, int added) {
+            changes.append({position, removed, added, length});
+            length = document->characterCount() - 1;
+        });
+        // Watched from the entry's start on, which starts its text anew.
+        connect(Runner(), &Brastonwick_Shell::EntryStarted, &watching, [&] {
+            changes.clear();
+            length = document->characterCount() - 1;
+        });
+        Execute(row);
+        QScrollBar *bar = Result()->Result_TextArea->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(ResultOf(RowOf(id)).count("output line 119") == 1, 5000);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());      // followed the end
+
+        // Only appends at the end, once the entry started on an empty text.
+        for (const QList<int> &change : std::as_const(changes)) {
+            QVERIFY2(change.at(1) == 0 && change.at(0) == change.at(3),
+                     qPrintable(QString("change at %1, %2 removed, %3 added, %4 before")
+                                    .arg(change.at(0)).arg(change.at(1)).arg(change.at(2)).arg(change.at(3))));
+        }
+
+        // Scrolled up, the view stays while the rest comes.
+        bar->setValue(0);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 5000);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), ResultOf(RowOf(id)));
+        QCOMPARE(ResultOf(RowOf(id)).count("output line 119"), 4);
+
+        // Another entry: its whole text at once, replacing what was there.
+        changes.clear();
+        List()->SetListIndex(RowOf(IdOf(other)));
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), QString("an earlier result"));
+        QVERIFY(!changes.isEmpty() && changes.first().at(1) > 0);
+        List()->SetListIndex(RowOf(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 5000);
+        QCOMPARE(Result()->Result_TextArea->toPlainText(), ResultOf(RowOf(id)));
+    }
+
+    // A line that prints more than the runner keeps: the first and the last 4 MiB of its output
+    // with a line between them that counts what was left out, then its exit code as always; the
+    // window shows it in slices, and the store holds the bounded text.
+    void aRunawayLineKeepsBothEnds()
+    {
+        QByteArray content;
+        const QByteArray line = QByteArray(100, 'x') + '\n';
+        int number = 0;
+        while (content.size() < 9600 * 1024)
+            content += QByteArray::number(number++) + line;
+        HostFile("big", "output", content);
+        HostFile("big", "exit", "3");
+        const int row = AddEntry({Line("big"), Line("ok")});
+        const int id = IdOf(row);
+        Execute(row);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 30000);
+
+        const qint64 kept = ChildProcess::DefaultOutputKeptBytes;
+        QString output = QString::fromLatin1(content.left(kept));
+        if (!output.endsWith('\n'))
+            output += '\n';
+        output += ChildProcess::LeftOutLine(content.size() - 2 * kept) + '\n' +
+                  QString::fromLatin1(content.right(kept)).chopped(1);
+        const QString expected = T + "\n" + Masked(Line("big")) + "\n" + output + "\n\nErrorCode: 3\n\n" + T +
+                                 "\n" + Masked(Line("ok")) + "\nstarted";
+        QCOMPARE(ResultOf(RowOf(id)), expected);
+        QCOMPARE(List()->CellHelpTag(RowOf(id), 2), Note);
+        QTRY_VERIFY_WITH_TIMEOUT(!Result()->ResultFeed()->Pending(), 30000);
+        QVERIFY(Result()->Result_TextArea->toPlainText() == expected);
+
+        Alerts::TakeRecords();
+        Configuration_Save::Save();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
+        QVERIFY(db);
+        QStringList saved;
+        db->Select(QStringLiteral("Select * From Log Order By Row"),
+                   [&saved](const DatabaseRow &r) { saved.append(r.Text("Result")); });
+        db->Close();
+        QVERIFY(saved.contains(expected));
     }
 
     // The user may sort the log while an entry executes: the runner finds the entry's row anew.
@@ -435,7 +568,7 @@ private slots:
         for (int column : {4, 5, 6})
             QCOMPARE(List()->CellHelpTag(copy, column), List()->CellHelpTag(source, column));
         QCOMPARE(List()->CellTag(copy, 3), List()->CellTag(source, 3));
-        QCOMPARE(Runner()->Id_Integer.value(0, -1), 42);
+        QCOMPARE(Runner()->HeadId(), 42);
         QCOMPARE(Result()->windowTitle(), QString("Brastonwick - Start"));
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
@@ -475,8 +608,8 @@ private slots:
 
         // No to the question: one line after the other.
         Execute(row, false);
-        QCOMPARE(Runner()->Command_String, lines);
-        QVERIFY(Runner()->Host_String.isEmpty());
+        QCOMPARE(Runner()->Snapshot().Parts, lines);
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
         Runner()->Cancel();
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QFile::remove(EventsFile);
@@ -489,22 +622,21 @@ private slots:
                          "Machine sequence must be followed, regardless of the Host, then do not choose "
                          "simultaneous execution but be prepared for a longer runtime, especially if there are "
                          "many Hosts."));
-        QCOMPARE(Runner()->Command_String.first(), "A" + US + lines.first());
-        QCOMPARE(Runner()->Command_String.at(3), US + lines.at(3));
-        QCOMPARE(Runner()->Host_String, (QStringList{"A", "B", ""}));
-        QCOMPARE(Runner()->Host_Shell.size(), 3);
-        QVERIFY(!Runner()->IsRunning());
+        QCOMPARE(Runner()->Snapshot().Parts.first(), "A" + US + lines.first());
+        QCOMPARE(Runner()->Snapshot().Parts.at(3), US + lines.at(3));
+        QCOMPARE(Runner()->Snapshot().Hosts, (QStringList{"A", "B", ""}));
+        QCOMPARE(Runner()->Snapshot().Output.size(), 3);    // the hosts run, the own process not
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         QCOMPARE(ResultOf(copy), header);
         Watch hosts([&] {
-            return Runner()->Id_Integer.isEmpty() || Runner()->Host_String == QStringList{"A", "B", ""}
+            return Runner()->Snapshot().Ids.isEmpty() || Runner()->Snapshot().Hosts == QStringList{"A", "B", ""}
                        ? QString()
-                       : QString("hosts during the execution: ") + Runner()->Host_String.join(',');
+                       : QString("hosts during the execution: ") + Runner()->Snapshot().Hosts.join(',');
         });
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QVERIFY2(hosts.Failure.isEmpty(), qPrintable(hosts.Failure));
-        QVERIFY(Runner()->Host_String.isEmpty());
-        QVERIFY(Runner()->Host_Shell.isEmpty());
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
+        QVERIFY(Runner()->Snapshot().Output.isEmpty());
 
         // Processes overlap across hosts, never within one (letter case ignored), and keep the
         // order of the lines within a host.
@@ -552,9 +684,9 @@ private slots:
                                    Line("H", "start /vm/3.vmx"), Line("K", "start /vm/4.vmx")};
         const int row = AddEntry(lines, "H\nK\nH\nK");
         Execute(row, true);
-        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Command_String.size() == 2, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Snapshot().Parts.size() == 2, 1000);
         // Both of K's lines ended while H's first still runs.
-        QCOMPARE(Runner()->Command_String, (QStringList{"H" + US + lines.at(0), "H" + US + lines.at(2)}));
+        QCOMPARE(Runner()->Snapshot().Parts, (QStringList{"H" + US + lines.at(0), "H" + US + lines.at(2)}));
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         const QString block = "\n\n" + T + "\n";
@@ -574,19 +706,19 @@ private slots:
         Execute(row);
         Execute(next);
         List()->SetListIndex(row);
-        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Result(), QString("partial\n"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, QStringList{"partial\n"}, 3000);
 
         Alerts::QueueAnswer(false);                  // No: it goes on
         Result()->ToolButton("Cancel")->trigger();
-        QVERIFY(!Runner()->Cancel_Boolean);
-        QVERIFY(Runner()->IsRunning());
+        QVERIFY(!Runner()->CancelPending());
+        QVERIFY(Runner()->IsExecuting());
 
         Alerts::QueueAnswer(true);
         Result()->ToolButton("Cancel")->trigger();
         QCOMPARE(Alerts::TakeTexts().mid(2), QStringList({"Cancel Execution of the 'Start' Command?",
                                                           "Cancel Execution of the 'Start' Command?"}));
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));
-        QVERIFY(Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->CancelPending());
         List()->SetListIndex(next);
         List()->SetListIndex(row);
         QVERIFY(!Result()->ToolButtonEnabled("Cancel"));   // not twice
@@ -594,7 +726,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(row, 2), T, 3000);
         QCOMPARE(ResultOf(row), T + "\n" + hanging + "\npartial\n\nError: Canceled");
         QCOMPARE(List()->CellHelpTag(row, 2), Note);
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(!Runner()->CancelPending());
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
         QCOMPARE(ResultOf(next), T + "\n" + Masked(Line("good")) + "\nfine");
         QCOMPARE(List()->CellHelpTag(next, 2), QString());
@@ -612,15 +744,13 @@ private slots:
         Execute(next);
         List()->SetListIndex(row);
         QVERIFY(Result()->ToolButtonEnabled("Cancel"));
-        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Host_Shell.size() == 2 && Runner()->Host_Shell.at(0)->Result() == "p1\n" &&
-                                     Runner()->Host_Shell.at(1)->Result() == "q1\n",
-                                 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, (QStringList{"p1\n", "q1\n"}), 3000);
         Alerts::QueueAnswer(true);
         Result()->ToolButton("Cancel")->trigger();
-        QVERIFY(Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->CancelPending());
         QTRY_COMPARE_WITH_TIMEOUT(List()->Cell(row, 2), T, 3000);
-        QVERIFY(Runner()->Host_String.isEmpty());
-        QVERIFY(!Runner()->Cancel_Boolean);
+        QVERIFY(Runner()->Snapshot().Hosts.isEmpty());
+        QVERIFY(!Runner()->CancelPending());
 
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         const QString blockP = "\n\n" + T + "\n" + p + "\np1", blockQ = "\n\n" + T + "\n" + q + "\nq1";

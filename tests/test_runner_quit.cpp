@@ -105,17 +105,16 @@ private:
         QVERIFY(App()->Quiting_Boolean);
 
         const QStringList rows = Snapshot(List());
-        const QList<int> ids = Runner()->Id_Integer;
-        const QStringList parts = Runner()->Command_String;
+        const Brastonwick_Shell::State before = Runner()->Snapshot();
         const QString shown = Result_Window::Instance()->Result_TextArea->toPlainText();
-        QTRY_VERIFY_WITH_TIMEOUT(!Runner()->IsRunning(), 3000);
-        for (const ChildProcess *shell : std::as_const(Runner()->Host_Shell))
-            QTRY_VERIFY_WITH_TIMEOUT(!shell->IsRunning(), 3000);
+        // The closed tools have ended: nothing runs any more.
+        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Snapshot().Output.isEmpty(), 3000);
         QTest::qWait(150);                          // ticks and completions would have come by now
-        QVERIFY(!Runner()->My_Timer->isActive());
+        const Brastonwick_Shell::State after = Runner()->Snapshot();
+        QVERIFY(!after.Ticking);
         QCOMPARE(Snapshot(List()), rows);
-        QCOMPARE(Runner()->Id_Integer, ids);
-        QCOMPARE(Runner()->Command_String, parts);
+        QCOMPARE(after.Ids, before.Ids);
+        QCOMPARE(after.Parts, before.Parts);
         QCOMPARE(Result_Window::Instance()->Result_TextArea->toPlainText(), shown);
     }
 
@@ -146,7 +145,7 @@ private slots:
         const int waiting = AddEntry(1, {App()->vmRun_String + " -T ws start /vm/c.vmx"});
         Execute(executing, false);
         Execute(waiting, false);
-        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Result(), QString("partial\n"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, QStringList{"partial\n"}, 3000);
 
         // No: nothing changes and the execution goes on.
         Alerts::TakeRecords();
@@ -154,7 +153,7 @@ private slots:
         QVERIFY(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList{StillExecuting});
         QVERIFY(!App()->Quiting_Boolean);
-        QVERIFY(Runner()->IsRunning());
+        QVERIFY(Runner()->IsExecuting());
 
         QuitAndCheckNothingMoves();
         const QList<SavedLog> saved = SavedLogRows();
@@ -179,11 +178,9 @@ private slots:
         const int executing = AddEntry(0, {Hanging, other, App()->vmRun_String + " -T ws start /vm/b.vmx"},
                                        "P\nQ\nP");
         Execute(executing, true);
-        QCOMPARE(Runner()->Host_String, (QStringList{"P", "Q"}));
-        QVERIFY(!Runner()->IsRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(Runner()->Host_Shell.at(0)->Result() == "partial\n" &&
-                                     Runner()->Host_Shell.at(1)->Result() == "other\n",
-                                 3000);
+        QCOMPARE(Runner()->Snapshot().Hosts, (QStringList{"P", "Q"}));
+        // Only the hosts' processes run; the own one is idle.
+        QTRY_COMPARE_WITH_TIMEOUT(Runner()->Snapshot().Output, (QStringList{"partial\n", "other\n"}), 3000);
         QuitAndCheckNothingMoves();
         const QList<SavedLog> saved = SavedLogRows();
         QCOMPARE(saved.size(), 1);
