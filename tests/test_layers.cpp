@@ -31,8 +31,6 @@ const QStringList TemporaryClimbs = {
     QStringLiteral("app/Brastonwick_Application.cpp -> execution/List_Shell.h"),
     // The command runner writes the result window.
     QStringLiteral("execution/Brastonwick_Shell.cpp -> log/Result_Window.h"),
-    // The remote host import writes the hosts' password files.
-    QStringLiteral("execution/ListRegisteredVM_Shell.cpp -> inventory/RemoteHost_PasswordFile.h"),
 };
 
 const QString SourceRoot = QStringLiteral(BRASTONWICK_SOURCE_DIR);

@@ -14,6 +14,7 @@
 #include "platform/ShiftKey.h"
 #include "platform/TerminationSignals.h"
 #include "support/FakeVmrun.h"
+#include "support/RunnerQueue.h"
 #include "support/ScenarioProcess.h"
 
 #include <QAction>
@@ -468,7 +469,7 @@ private slots:
         Result_Window::Instance()->ToolButton("Execute")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(vmrun.Calls().size() == 1, Guard);
         QCOMPARE(vmrun.FirstCall(), (QStringList{"-T", "ws", "start", "/vm/a.vmx"}));
-        QVERIFY(runner->IsRunning());
+        QVERIFY(runner->IsExecuting());
         const QProcess *tool = runner->findChild<QProcess *>();
         QVERIFY(tool && tool->processId() > 0);
         std::printf("tool pid %lld\nready for the signal\n", static_cast<long long>(tool->processId()));
@@ -484,7 +485,16 @@ private slots:
         QCOMPARE(saved.Log.at(0).Executed, T);
         QCOMPARE(saved.Log.at(0).Completed, T);
         QCOMPARE(saved.Log.at(0).Result, T + "\n" + line + "\n\n" + Log_Entry::CanceledWhileQuitting());
-        QTRY_VERIFY_WITH_TIMEOUT(!runner->IsRunning(), Guard);
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->IsExecuting(), Guard);
+    }
+
+    // An entry of the log executing across hosts a line that never ends by itself.
+    static void ExecuteHangingEntry(Brastonwick_Window *window)
+    {
+        ListBox *log = window->Log_Listbox;
+        const int row = log->AddRow({"2026-01-01 10:00:00", "", "", "Start", "a", "/vm/a.vmx", "esx1"});
+        log->SetCellTag(row, 0, 0);
+        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
     }
 
     // The session manager's request to commit data quits the same way; the quit that follows
@@ -498,7 +508,7 @@ private slots:
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         Brastonwick_Window *window = Brastonwick_Window::Instance();
         AddMachine(window, QStringLiteral("Kept"));
-        App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};   // commands executing
+        ExecuteHangingEntry(window);                                        // commands executing
         auto *manager = App()->findChild<QSessionManager *>();
         QVERIFY(manager);
         emit App()->commitDataRequest(*manager);
@@ -521,7 +531,7 @@ private slots:
         App()->QuitAtSessionEnd();
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        App()->My_BrastonwickShell->Host_String = {QStringLiteral("esx1")};
+        ExecuteHangingEntry(window);
         QString asked;
         RaiseWhenAsked(&asked);
         App()->RequestQuit();

@@ -503,7 +503,7 @@ private slots:
         QVERIFY(Result()->Result_TextArea->toPlainText() == expected);
 
         Alerts::TakeRecords();
-        Configuration_Save::Save();
+        App()->SaveConfiguration();
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         std::unique_ptr<Database> db = Configuration_Database::OpenForReading();
         QVERIFY(db);
