@@ -1,9 +1,7 @@
 #include "app/Brastonwick_Application.h"
 
+#include "app/Child_Processes.h"
 #include "app/Configuration_Save.h"
-#include "execution/Brastonwick_Shell.h"
-#include "execution/ListRegisteredVM_Shell.h"
-#include "execution/List_Shell.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -175,9 +173,8 @@ void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
     }
     if (!vmRun_String.isEmpty()) {
         vmRun_String = Quote(vmRun_String, false);
-        My_BrastonwickShell = new Brastonwick_Shell([this] { return Quiting_Boolean; }, this);
-        My_ListShell = new List_Shell(this);
-        My_ListRegisteredVMShell = new ListRegisteredVM_Shell(this);
+        if (My_ChildProcesses)
+            My_ChildProcesses->Create(*this);
     }
 }
 
@@ -264,8 +261,7 @@ bool Brastonwick_Application::QuitAnswer(const QString &question)
 
 bool Brastonwick_Application::CancelQuit()
 {
-    Brastonwick_Shell *runner = vmRun_String.isEmpty() ? nullptr : My_BrastonwickShell;
-    if (runner && runner->IsExecuting()) {
+    if (!vmRun_String.isEmpty() && My_ChildProcesses && My_ChildProcesses->CommandsExecuting(*this)) {
         if (!QuitAnswer(QStringLiteral("Commands are still executing.  Quit Brastonwick?")))
             return true;
     }
@@ -291,14 +287,9 @@ bool Brastonwick_Application::CancelQuit()
 
 void Brastonwick_Application::CloseChildProcesses()
 {
-    if (vmRun_String.isEmpty())
+    if (vmRun_String.isEmpty() || !My_ChildProcesses)
         return;
-    if (My_ListRegisteredVMShell)
-        My_ListRegisteredVMShell->Stop();
-    if (My_ListShell)
-        My_ListShell->Stop();
-    if (My_BrastonwickShell)
-        My_BrastonwickShell->CloseAll();
+    My_ChildProcesses->Close(*this);
 }
 
 void Brastonwick_Application::MessageBox(const QString &message, bool caution)
@@ -382,6 +373,10 @@ int Brastonwick_Application::LogListIndex(int id) const
 }
 
 void Brastonwick_Application::SetLogListLookup(std::function<int(int)> lookup) { LogListLookup = std::move(lookup); }
+
+Child_Processes *Brastonwick_Application::My_ChildProcesses = nullptr;
+
+void Brastonwick_Application::SetChildProcesses(Child_Processes *processes) { My_ChildProcesses = processes; }
 
 void Brastonwick_Application::SaveConfiguration()
 {

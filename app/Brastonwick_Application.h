@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLockFile;
+class Child_Processes;
 class Configuration_Source;
 class Brastonwick_Shell;
 class List_Shell;
@@ -28,6 +29,9 @@ public:
 
     // Where vmrun is looked for, in order.
     static QStringList DefaultVmrunCandidates();
+    // Who makes, asks and closes the child-process objects (handed over by main() before the
+    // open handler runs; without it, the open handler makes none).
+    static void SetChildProcesses(Child_Processes *processes);
 
     // Start-up: single-instance lock, Shift sample, vmrun discovery, child-process objects.
     void Event_Open(const QStringList &vmrunCandidates = DefaultVmrunCandidates());
@@ -123,6 +127,7 @@ private:
     bool QuitAnswer(const QString &question);
 
     bool QuitRequested_Boolean = false;
+    static Child_Processes *My_ChildProcesses;
     TerminationSignals *My_TerminationSignals = nullptr;
     bool QuitWithoutQuestions_Boolean = false;
     bool QuitQuestion_Boolean = false;          // a question of the quit routine is showing

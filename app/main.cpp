@@ -1,9 +1,12 @@
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "main_window/Brastonwick_Window.h"
 
 int main(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
+    // The runners are made by the open handler, when vmrun is found.
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     // A kill, Ctrl+C, the terminal closing or the session ending quits as the Quit menu does,
     // keeping everything, from the first event on.
     app.QuitAtSessionEnd();

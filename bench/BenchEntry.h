@@ -7,6 +7,7 @@
 #include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/Execution_Queue.h"
 #include "log/Log_Entry.h"
@@ -47,6 +48,7 @@ inline Brastonwick_Window *Open(Brastonwick_Application &app)
 {
     Alerts::SetTestMode(true);
     const QString fake = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     app.Event_Open({fake});
     if (!app.My_BrastonwickShell) {
         std::fprintf(stderr, "no fake vmrun at %s\n", qPrintable(fake));

@@ -7,6 +7,7 @@
 #include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "commands/Command_Catalogue.h"
 #include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
@@ -125,6 +126,7 @@ int main(int argc, char **argv)
 {
     TemporaryHome home(QStringLiteral("brastonwick-bench"));
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
     App()->VMsPath_String = QStringLiteral("/home/user/Virtual Machines");

@@ -8,6 +8,7 @@
 #include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
 #include "log/Result_Window.h"
@@ -116,6 +117,7 @@ int main(int argc, char **argv)
     setenv("BRASTONWICK_DB_KEY", "", 1);
 
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     app.Event_Open({});

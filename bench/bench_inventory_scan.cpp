@@ -6,6 +6,7 @@
 #include "BenchClock.h"
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
 {
     TemporaryHome home(QStringLiteral("brastonwick-bench"));
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     app.Event_Open({});

@@ -5,6 +5,7 @@
 
 #include "TemporaryHome.h"
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 #include "execution/List_Shell.h"
 #include "inventory/VM_Row.h"
 #include "main_window/Brastonwick_Window.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     qputenv("FAKE_VMRUN_HOSTS", hosts.toLocal8Bit());
 
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     const QString vmrun = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
     app.Event_Open({vmrun});

@@ -8,6 +8,7 @@
 #include "TemporaryHome.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
+#include "execution/Runner_Set.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     TemporaryHome home(QStringLiteral("brastonwick-bench"));
     setenv("BRASTONWICK_DB_KEY", BenchKey, 1);
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     app.Event_Open({});

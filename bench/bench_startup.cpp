@@ -9,6 +9,7 @@
 #include "TemporaryHome.h"
 #include "app/Configuration_Database.h"
 #include "app/Configuration_Save.h"
+#include "execution/Runner_Set.h"
 #include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
@@ -115,6 +116,7 @@ public:
 int Child(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     Alerts::QueueAnswer(false);
     UpdateCheck::SetEndpoint(QUrl(QStringLiteral("http://127.0.0.1:1/")));
@@ -161,6 +163,7 @@ int main(int argc, char **argv)
     TemporaryHome home(QStringLiteral("brastonwick-bench"));
     setenv("BRASTONWICK_DB_KEY", "", 1);
     Brastonwick_Application app(argc, argv);
+    Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     Alerts::SetTestMode(true);
     Choosers::SetTestMode(true);
     const QString self = QCoreApplication::applicationFilePath();

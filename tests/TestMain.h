@@ -21,6 +21,7 @@
     }
 #else
 #include "app/Brastonwick_Application.h"
+#include "execution/Runner_Set.h"
 
 // Each test program runs with its own temporary HOME (and XDG folders inside it), headless,
 // and with the program's own application object; a question nobody answered and a test function
@@ -30,6 +31,7 @@
     {                                                                                      \
         TemporaryHome home_(QStringLiteral("brastonwick-test"));                           \
         Brastonwick_Application app(argc, argv);                                           \
+        Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());                \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         TestClass tc;                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                         \

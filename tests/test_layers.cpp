@@ -22,16 +22,6 @@ const QStringList LayerOrder = {QStringLiteral("rules"),     QStringLiteral("pla
                                 QStringLiteral("commands"),  QStringLiteral("main_window"),
                                 QStringLiteral("main")};
 
-// Includes that still climb a layer while the code is being moved to where it belongs; each is
-// declared as a link in CMakeLists.txt too. Empty this list (and those links) as they go.
-const QStringList TemporaryClimbs = {
-    // The application object creates and closes the runners.
-    QStringLiteral("app/Brastonwick_Application.cpp -> execution/Brastonwick_Shell.h"),
-    QStringLiteral("app/Brastonwick_Application.cpp -> execution/ListRegisteredVM_Shell.h"),
-    QStringLiteral("app/Brastonwick_Application.cpp -> execution/List_Shell.h"),
-    // The command runner writes the result window.
-    QStringLiteral("execution/Brastonwick_Shell.cpp -> log/Result_Window.h"),
-};
 
 const QString SourceRoot = QStringLiteral(BRASTONWICK_SOURCE_DIR);
 
@@ -183,40 +173,29 @@ private slots:
         QCOMPARE(layers.Name(QStringLiteral("app/main.cpp")), QStringLiteral("main"));
     }
 
-    // No include reaches a higher layer, but for the ones still being moved.
+    // No include reaches a higher layer.
     void noIncludeClimbs()
     {
         const Layers layers;
         QStringList climbs;
-        QSet<QString> seen;
         for (const Include &include : IncludesOf(ProgramFiles())) {
             if (layers.Rank(include.To) <= layers.Rank(include.From))
                 continue;
-            const QString edge = include.From + QStringLiteral(" -> ") + include.To;
-            if (TemporaryClimbs.contains(edge)) {
-                seen.insert(edge);
-                continue;
-            }
             climbs.append(QStringLiteral("%1 (%2) includes %3 (%4)")
                               .arg(include.From, layers.Name(include.From), include.To, layers.Name(include.To)));
         }
         for (const QString &climb : std::as_const(climbs))
             qWarning().noquote() << "climbs a layer:" << climb;
-        for (const QString &edge : TemporaryClimbs)
-            if (!seen.contains(edge))
-                qInfo().noquote() << "no longer included, can leave the temporary list:" << edge;
         QVERIFY2(climbs.isEmpty(), qPrintable(QString::number(climbs.size()) + QStringLiteral(" includes climb a layer")));
     }
 
-    // No cycle of includes runs through the application object's folder (the temporary climbs
-    // aside); other cycles, within a layer, are shown.
+    // No cycle of includes runs through the application object's folder; other cycles, within a
+    // layer, are shown.
     void noCycleThroughApp()
     {
         QMap<QString, QSet<QString>> graph;
         QHash<QPair<QString, QString>, QString> lines;
         for (const Include &include : IncludesOf(ProgramFiles())) {
-            if (TemporaryClimbs.contains(include.From + QStringLiteral(" -> ") + include.To))
-                continue;
             const QString from = UnitOf(include.From);
             const QString to = UnitOf(include.To);
             graph[from];
