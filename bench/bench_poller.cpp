@@ -173,9 +173,14 @@ int main(int argc, char **argv)
                 "(median of %d; target < 50 ms), %.1f ms wall\n",
                 passCpu, Passes, passWall);
     std::printf("baseline, the same listings from a shell loop: %.1f ms wall\n", loopWall);
-    std::printf("ratio: pass wall / shell loop wall = %.2f; program processor time / shell loop wall = %.3f\n",
-                passWall / loopWall, passCpu / loopWall);
+    // The program's own processor time has its own target; the pass is set beside the shell
+    // loop by wall time only.
+    const double ratio = passWall / loopWall;
+    const bool cpuMet = passCpu < 50.0;
+    const bool ratioMet = ratio <= 1.5;
+    std::printf("ratio: pass wall / shell loop wall = %.2f (target <= 1.5)\n", ratio);
+    std::printf("%s\n", cpuMet && ratioMet ? "targets met" : "TARGET MISSED");
 
     delete window;
-    return 0;
+    return cpuMet && ratioMet ? 0 : 1;
 }
