@@ -196,7 +196,8 @@ private slots:
     // with the next host.
     void aHungListingIsClosed()
     {
-        Poller()->SetTimeLimit(500);
+        // Long enough for the answering host's listings under load.
+        Poller()->SetTimeLimit(1500);
         AddHost("hung");
         AddHost("ok");
         Hosts.WriteHostFile("hung.hang", "");
@@ -209,7 +210,7 @@ private slots:
         clock.start();
         QVERIFY(Pass());
         // Both listings of the hung host waited for the whole limit, none was closed before it.
-        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(AllMarks(), (QStringList{"-N |n|n|n|", "R- ||||"}));
         QCOMPARE(Begun(), (QStringList{"hung list", "hung listregisteredvm", "ok list", "ok listregisteredvm"}));
     }

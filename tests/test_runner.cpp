@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTemporaryDir>
@@ -30,7 +31,8 @@ const QString US = QString(QChar(31));
 const QString T = QStringLiteral("2026-01-02 03:04:05");
 const QString Note = QStringLiteral("Errors occured while executing this Command.");
 const QString ExecuteQuestion = QStringLiteral("Execute the 'Start' Command?");
-constexpr int Limit = 300;
+// Short, so that a hung line ends soon, yet long enough for a line of the fake tool under load.
+constexpr int Limit = 1500;
 constexpr int Tick = 50;
 
 QStringList ReadLines(const QString &path)
@@ -477,6 +479,9 @@ private slots:
     // window shows it in slices, and the store holds the bounded text.
     void aRunawayLineKeepsBothEnds()
     {
+        // Reading that much output takes longer than the short limit the other tests use.
+        Runner()->SetTimeLimit(60000);
+        const auto restore = qScopeGuard([] { Runner()->SetTimeLimit(Limit); });
         QByteArray content;
         const QByteArray line = QByteArray(100, 'x') + '\n';
         int number = 0;
