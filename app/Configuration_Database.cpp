@@ -138,8 +138,9 @@ bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
                    [c](const DatabaseRow &r) { c->Hosts.append({r.Text("Host"), r.Text("Connection")}); }) &&
            Checked(db, QStringLiteral("Select * From VM Order By Row"),
                    [c](const DatabaseRow &r) {
-                       c->VMs.append({r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
-                                      r.Text("DisplayName"), r.Text("EncryptionPassword"), r.Text("GuestLogin")});
+                       c->VMs.append(VM_Row::Restored(r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
+                                                      r.Text("DisplayName"), r.Text("EncryptionPassword"),
+                                                      r.Text("GuestLogin")));
                    }) &&
            Checked(db, QStringLiteral("Select * From Window"), [c](const DatabaseRow &r) {
                c->Windows.append(Frame{r.Text("Name"), int(r.Integer("Left")), int(r.Integer("Top")),
@@ -274,6 +275,9 @@ void Configuration_Database::RememberWritten(const Contents &contents)
     snapshot.Taken = true;
     snapshot.Status = ReadStatus::Opened;
     snapshot.Contents = contents;
+    // What reading the file gives back.
+    for (VM_Row &vm : snapshot.Contents.VMs)
+        vm = vm.Stored();
     snapshot.Key = Key();
 }
 

@@ -34,7 +34,7 @@ public:
     // Everything the file holds, table by table, rows in their saved order.
     struct Contents {
         QList<QPair<QString, QString>> Hosts;   // host, connection text
-        QList<VM_Row::Record> VMs;
+        QList<VM_Row> VMs;
         QList<Log_Entry::Record> Log;
         QList<Frame> Windows;
         std::optional<Frame> Window(const QString &name) const;     // the first of that name

@@ -241,9 +241,9 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
         "Insert Into VM (Host, Path, Name, DisplayPath, DisplayName, EncryptionPassword, GuestLogin, Row) "
         "Values (?, ?, ?, ?, ?, ?, ?, ?)");
     for (int i = 0; i < contents.VMs.size() && !failed; ++i) {
-        const VM_Row::Record &vm = contents.VMs.at(i);
-        run(insertVM, {vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName, vm.EncryptionPassword,
-                       vm.GuestLogin, i});
+        const VM_Row &vm = contents.VMs.at(i);
+        run(insertVM, {vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName, vm.EncryptionOption,
+                       vm.GuestLoginOption, i});
     }
 
     const QString insertLog = QStringLiteral(

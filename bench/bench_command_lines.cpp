@@ -27,12 +27,12 @@ constexpr double Target = 1.0;
 using BenchClock::Milliseconds;
 using BenchClock::ShellMachine;
 
-QList<ShellMachine> ShellMachines(const QList<Command_Line::Machine> &machines, const QHash<QString, QString> &hosts)
+QList<ShellMachine> ShellMachines(const QList<VM_Row> &machines, const QHash<QString, QString> &hosts)
 {
     QList<ShellMachine> list;
-    for (const Command_Line::Machine &m : machines)
-        list.append({hosts.value(m.RemoteHost).replace(US, QLatin1Char(' ')),
-                     QStringLiteral("key %1").arg(list.size()), m.FullPath, m.DisplayName});
+    for (const VM_Row &m : machines)
+        list.append({hosts.value(m.Host).replace(US, QLatin1Char(' ')),
+                     QStringLiteral("key %1").arg(list.size()), m.Path, m.DisplayName});
     return list;
 }
 
@@ -49,17 +49,17 @@ int main(int argc, char **argv)
                                        "-p " + CommandLine::Quote(QStringLiteral("secret %1").arg(h), true)}
                                .join(US));
     }
-    QList<Command_Line::Machine> machines;
+    QList<VM_Row> machines;
     for (int i = 0; i < Machines; ++i) {
-        Command_Line::Machine m;
+        VM_Row m;
         m.DisplayName = QStringLiteral("Machine %1").arg(i);
         if (i % 2) {
-            m.RemoteHost = QStringLiteral("esx%1.example.com").arg(i % Hosts);
-            m.FullPath = QStringLiteral("[datastore1] Machine %1/Machine %1.vmx").arg(i);
+            m.Host = QStringLiteral("esx%1.example.com").arg(i % Hosts);
+            m.Path = QStringLiteral("[datastore1] Machine %1/Machine %1.vmx").arg(i);
         } else {
-            m.FullPath = QStringLiteral("/home/a/Virtual Machines/Machine %1/Machine %1.vmx").arg(i);
+            m.Path = QStringLiteral("/home/a/Virtual Machines/Machine %1/Machine %1.vmx").arg(i);
         }
-        m.FileName = QStringLiteral("Machine %1.vmx").arg(i);
+        m.Name = QStringLiteral("Machine %1.vmx").arg(i);
         m.EncryptionOption = QStringLiteral("-vp ") + CommandLine::Quote(QStringLiteral("key %1").arg(i), true);
         machines += m;
     }
@@ -68,8 +68,8 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     QString text;
-    for (const Command_Line::Machine &m : std::as_const(machines)) {
-        const auto entry = m.IsRemote() ? std::optional<QString>(hosts.value(m.RemoteHost)) : std::nullopt;
+    for (const VM_Row &m : std::as_const(machines)) {
+        const auto entry = !m.IsLocal() ? std::optional<QString>(hosts.value(m.Host)) : std::nullopt;
         const Command_Line::Result r = vmRun_Line::Compose({vmRun, QStringLiteral("start"), QStringLiteral("nogui")}, m, entry);
         if (!r.Ok())
             return 1;
@@ -86,9 +86,9 @@ int main(int argc, char **argv)
     bool met = BenchClock::Report("Start, 1,000 machines (500 on 10 remote hosts) beside the bash loop", start,
                                   startShell, Target);
 
-    for (Command_Line::Machine &m : machines) {
-        m.RemoteHost.clear();
-        m.FullPath = QStringLiteral("/home/a/Virtual Machines/%1/%1.vmx").arg(m.DisplayName);
+    for (VM_Row &m : machines) {
+        m.Host.clear();
+        m.Path = QStringLiteral("/home/a/Virtual Machines/%1/%1.vmx").arg(m.DisplayName);
     }
     const QString vdm = CommandLine::Quote(
         QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"), false);
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
                                    .join(US);
     clock.restart();
     text.clear();
-    for (const Command_Line::Machine &m : std::as_const(machines)) {
+    for (const VM_Row &m : std::as_const(machines)) {
         const Command_Line::Result r =
             vDiskManager_Line::Compose({vdm, QStringLiteral("\\-c"), parameters}, m, std::nullopt,
                                        QStringLiteral("/home/a/Virtual Machines"), QStringLiteral("/tmp/Remote Host"));

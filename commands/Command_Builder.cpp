@@ -425,12 +425,11 @@ void Command_Builder::Record(const Command &command)
         // The selection cannot change while a sheet is up (the sheets block the main window), and
         // rows appended meanwhile (an import) are not selected: it is read once, in list order.
         for (const int row : machines->SelectedRows()) {
-            const VM_Row vm = VM_Row::Read(*machines, row);
-            values.Note({vm.DisplayName, vm.DisplayPath, vm.Host});
-            Command_Line::Machine machine = Command_Line::Machine::FromRow(vm);
+            VM_Row machine = VM_Row::Read(*machines, row);
+            values.Note({machine.DisplayName, machine.DisplayPath, machine.Host});
             std::optional<QString> hostEntry;
-            if (machine.IsRemote() && hosts.HasKey(machine.RemoteHost))
-                hostEntry = hosts.Value(machine.RemoteHost);
+            if (!machine.IsLocal() && hosts.HasKey(machine.Host))
+                hostEntry = hosts.Value(machine.Host);
             const auto compose = [&] {
                 return disk ? vDiskManager_Line::Compose(request, machine, hostEntry, vmsPath,
                                                          passwordFolder)
@@ -438,7 +437,7 @@ void Command_Builder::Record(const Command &command)
             };
             Command_Line::Result line = compose();
             if (line.Refused == Command_Line::Refusal::GuestLoginMissing) {
-                if (!AskGuestLogin(row, vm.DisplayName)) {
+                if (!AskGuestLogin(row, machine.DisplayName)) {
                     // Quitting: return at once and touch nothing more.
                     if (!app->Quiting_Boolean)
                         Abandon(id, QString());

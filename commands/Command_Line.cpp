@@ -116,19 +116,6 @@ QString Named(const QString &text)
 
 } // namespace
 
-Command_Line::Machine Command_Line::Machine::FromRow(const VM_Row &row)
-{
-    Machine machine;
-    machine.DisplayName = row.DisplayName;
-    machine.DisplayPath = row.DisplayPath;
-    machine.FileName = row.Name;
-    machine.FullPath = row.Path;
-    machine.RemoteHost = row.Host;
-    machine.EncryptionOption = row.EncryptionOption;
-    machine.GuestLoginOption = row.GuestLoginOption;
-    return machine;
-}
-
 const QString Command_Line::vmRunName = QStringLiteral("vmrun");
 const QString Command_Line::vDiskManagerName = QStringLiteral("vmware-vdiskmanager");
 
@@ -174,15 +161,15 @@ Command_Line::Result Command_Line::Refuse(Refusal refusal, const QString &messag
     return result;
 }
 
-std::optional<Command_Line::Result> Command_Line::Uncarried(const Machine &machine)
+std::optional<Command_Line::Result> Command_Line::Uncarried(const VM_Row &machine)
 {
     QString part;
-    if (Separators::AnyIn(machine.FullPath) || Separators::AnyIn(machine.FileName) ||
+    if (Separators::AnyIn(machine.Path) || Separators::AnyIn(machine.Name) ||
         Separators::AnyIn(machine.DisplayPath))
         part = QStringLiteral("path");
     else if (Separators::AnyIn(machine.DisplayName))
         part = QStringLiteral("name");
-    else if (Separators::AnyIn(machine.RemoteHost))
+    else if (Separators::AnyIn(machine.Host))
         part = QStringLiteral("Remote Host");
     else
         return std::nullopt;
@@ -202,14 +189,14 @@ std::optional<Command_Line::Result> Command_Line::UncarriedFolder(const QString 
                                     {folder}));
 }
 
-QString Command_Line::UnknownHostMessage(const Machine &machine)
+QString Command_Line::UnknownHostMessage(const VM_Row &machine)
 {
     return QStringLiteral("%1 is on the Remote Host %2, whose connection settings are missing.  "
                           "Add the Remote Host again, then build the Command again.")
-        .arg(Named(machine.DisplayName), Named(machine.RemoteHost));
+        .arg(Named(machine.DisplayName), Named(machine.Host));
 }
 
-QString Command_Line::HostOnLocalMachineMessage(const Machine &machine)
+QString Command_Line::HostOnLocalMachineMessage(const VM_Row &machine)
 {
     return QStringLiteral("The parameters name a Remote Host (<vmHost>), but %1 is a local Virtual "
                           "Machine.  Remove <vmHost> from them, or select Virtual Machines on "
@@ -217,13 +204,13 @@ QString Command_Line::HostOnLocalMachineMessage(const Machine &machine)
         .arg(Named(machine.DisplayName));
 }
 
-QString Command_Line::GuestLoginMissingMessage(const Machine &machine)
+QString Command_Line::GuestLoginMissingMessage(const VM_Row &machine)
 {
     return QStringLiteral("%1 has no guest login.").arg(Named(machine.DisplayName));
 }
 
-QString Command_Line::NoPasswordFileMessage(const Machine &machine)
+QString Command_Line::NoPasswordFileMessage(const VM_Row &machine)
 {
     return QStringLiteral("The Remote Host %1 of %2 cannot name a password file.")
-        .arg(Named(machine.RemoteHost), Named(machine.DisplayName));
+        .arg(Named(machine.Host), Named(machine.DisplayName));
 }

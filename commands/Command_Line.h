@@ -1,13 +1,14 @@
 #pragma once
 
+#include "inventory/VM_Row.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
-struct VM_Row;
 
-// What the vmrun and vmware-vdiskmanager lines share: the values of one virtual machine that a
-// line takes, the answer of a composition (a line, or a refusal with its message), the tool
+// What the vmrun and vmware-vdiskmanager lines share (each takes the values of one virtual
+// machine as its row of the machine list, a VM_Row, holds them): the answer of a composition (a line, or a refusal with its message), the tool
 // paths, the command text, and the filling of placeholders such as "<vmName>" that keeps the
 // inserted value one literal part of the word it lands in.
 //
@@ -16,22 +17,6 @@ struct VM_Row;
 class Command_Line
 {
 public:
-    // The values of a virtual machine row that its line takes.
-    struct Machine {
-        QString DisplayName;        // "Web"
-        QString DisplayPath;        // "~/Virtual Machines"
-        QString FileName;           // "Web.vmx"
-        QString FullPath;           // the .vmx, .vmtm or .vmwarevm; "[ds] Web/Web.vmx" when remote
-        QString RemoteHost;         // the host's name as entered; empty for a local machine
-        QString EncryptionOption;   // "-vp " and the password quoted, or empty
-        QString GuestLoginOption;   // "-gu " login [US "-gp " password], or empty
-
-        bool IsRemote() const { return !RemoteHost.isEmpty(); }
-
-        // What a line takes of a row of the virtual machine list.
-        static Machine FromRow(const VM_Row &row);
-    };
-
     enum class Refusal {
         None,
         GuestLoginMissing,      // a guest command for a machine without a guest login: ask first
@@ -98,11 +83,11 @@ public:
     // A value holding the record or the unit separator cannot go into a line: a unit separator
     // would become a blank and the value another one. The refusal of a machine whose path, name
     // or remote host holds one, or of a folder that a line names; nothing when all can go in.
-    static std::optional<Result> Uncarried(const Machine &machine);
+    static std::optional<Result> Uncarried(const VM_Row &machine);
     static std::optional<Result> UncarriedFolder(const QString &folder);
 
-    static QString UnknownHostMessage(const Machine &machine);
-    static QString HostOnLocalMachineMessage(const Machine &machine);
-    static QString GuestLoginMissingMessage(const Machine &machine);
-    static QString NoPasswordFileMessage(const Machine &machine);
+    static QString UnknownHostMessage(const VM_Row &machine);
+    static QString HostOnLocalMachineMessage(const VM_Row &machine);
+    static QString GuestLoginMissingMessage(const VM_Row &machine);
+    static QString NoPasswordFileMessage(const VM_Row &machine);
 };

@@ -29,9 +29,9 @@ QString vDiskManager_Line::Switch(const QString &toolCommand)
     return toolCommand.startsWith(QLatin1Char('\\')) ? toolCommand.mid(1) : toolCommand;
 }
 
-QString vDiskManager_Line::MachineFolder(const Command_Line::Machine &machine)
+QString vDiskManager_Line::MachineFolder(const VM_Row &machine)
 {
-    QString path = machine.FullPath;
+    QString path = machine.Path;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -54,7 +54,7 @@ QString vDiskManager_Line::HostOptions(const QString &connectionText, const QStr
 }
 
 Command_Line::Result vDiskManager_Line::Compose(const Command_Line::Request &request,
-                                                const Command_Line::Machine &machine,
+                                                const VM_Row &machine,
                                                 const std::optional<QString> &hostEntry,
                                                 const QString &vmsPath, const QString &passwordFolder)
 {
@@ -69,12 +69,12 @@ Command_Line::Result vDiskManager_Line::Compose(const Command_Line::Request &req
         filled = Command_Line::Fill(parameters, {{NamePlaceholder, machine.DisplayName},
                                                  {PathPlaceholder, MachineFolder(machine)}});
     } else {
-        if (!machine.IsRemote())
+        if (!!machine.IsLocal())
             return Command_Line::Refuse(Refusal::HostOnLocalMachine,
                                         Command_Line::HostOnLocalMachineMessage(machine));
         if (!hostEntry || hostEntry->isEmpty())
             return Command_Line::Refuse(Refusal::UnknownHost, Command_Line::UnknownHostMessage(machine));
-        const QString passwordFile = RemoteHost_PasswordName::PathIn(passwordFolder, machine.RemoteHost);
+        const QString passwordFile = RemoteHost_PasswordName::PathIn(passwordFolder, machine.Host);
         if (passwordFile.isEmpty())
             return Command_Line::Refuse(Refusal::NoPasswordFile,
                                         Command_Line::NoPasswordFileMessage(machine));

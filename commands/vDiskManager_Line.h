@@ -20,7 +20,7 @@ public:
 
     // What "<vmPath>" stands for on a local machine: a bundle is itself, a .vmx or .vmtm file
     // its folder (without a trailing separator; empty at the root).
-    static QString MachineFolder(const Command_Line::Machine &machine);
+    static QString MachineFolder(const VM_Row &machine);
 
     // The host options of a remote disk: the connection text without its "-T" fragment and its
     // password fragment, then "-f " and the password file's path quoted; fragments joined by the
@@ -32,7 +32,7 @@ public:
     // passwordFolder; "<vmPath>" of a remote line is vmsPath, the default virtual machine folder.
     // Refused, too, for a machine, or a folder of a remote line, that holds a separator.
     static Command_Line::Result Compose(const Command_Line::Request &request,
-                                        const Command_Line::Machine &machine,
+                                        const VM_Row &machine,
                                         const std::optional<QString> &hostEntry,
                                         const QString &vmsPath, const QString &passwordFolder);
 

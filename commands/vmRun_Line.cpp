@@ -36,7 +36,7 @@ bool vmRun_Line::IsGuestCommand(const QString &toolCommand, const QString &param
 }
 
 Command_Line::Result vmRun_Line::Compose(const Command_Line::Request &request,
-                                         const Command_Line::Machine &machine,
+                                         const VM_Row &machine,
                                          const std::optional<QString> &hostEntry)
 {
     using Refusal = Command_Line::Refusal;
@@ -44,7 +44,7 @@ Command_Line::Result vmRun_Line::Compose(const Command_Line::Request &request,
         return *refusal;
     QString body;
 
-    if (machine.IsRemote()) {
+    if (!machine.IsLocal()) {
         if (!hostEntry || hostEntry->isEmpty())
             return Command_Line::Refuse(Refusal::UnknownHost, Command_Line::UnknownHostMessage(machine));
         Add(body, *hostEntry);
@@ -58,7 +58,7 @@ Command_Line::Result vmRun_Line::Compose(const Command_Line::Request &request,
     }
     Add(body, request.ToolCommand);
     // The path is never empty in a row; forced quotes keep an empty one a word of its own.
-    Add(body, CommandLine::Quote(machine.FullPath, machine.FullPath.isEmpty()));
+    Add(body, CommandLine::Quote(machine.Path, machine.Path.isEmpty()));
 
     const QString &parameters = request.Parameters;
     if (request.ToolCommand == QLatin1String("capturescreen")) {
@@ -66,7 +66,7 @@ Command_Line::Result vmRun_Line::Compose(const Command_Line::Request &request,
     } else if (request.ToolCommand == QLatin1String("clone")) {
         const qsizetype separator = parameters.indexOf(US);
         const QString folder = separator < 0 ? parameters : parameters.left(separator);
-        Add(body, CommandLine::Quote(folder + QStringLiteral("Clone ") + machine.FileName, false));
+        Add(body, CommandLine::Quote(folder + QStringLiteral("Clone ") + machine.Name, false));
         if (separator >= 0)
             body += parameters.mid(separator);
     } else {
@@ -109,11 +109,11 @@ QString vmRun_Line::RegisterHost(const QString &parameters)
     return ListHost(separator < 0 ? QString() : parameters.left(separator));
 }
 
-QString vmRun_Line::PictureFile(const QString &folder, const Command_Line::Machine &machine)
+QString vmRun_Line::PictureFile(const QString &folder, const VM_Row &machine)
 {
     QString name;
-    if (machine.IsRemote())
-        name = FileNamePart(machine.RemoteHost) + QLatin1Char('_');
+    if (!machine.IsLocal())
+        name = FileNamePart(machine.Host) + QLatin1Char('_');
     name += FileNamePart(machine.DisplayName) + QStringLiteral(".png");
     return folder + name;
 }

@@ -21,7 +21,7 @@ public:
     // holds a separator, for a remote machine without a host entry, and for a guest command when
     // the machine has no guest login (ask for one, then compose again).
     static Command_Line::Result Compose(const Command_Line::Request &request,
-                                        const Command_Line::Machine &machine,
+                                        const VM_Row &machine,
                                         const std::optional<QString> &hostEntry);
 
     // The single line of List and List Registered VM: the parameter text is the host sheet's
@@ -37,5 +37,5 @@ public:
 
     // The picture file of Capture Screen for a machine (before quoting): the folder, for a remote
     // machine its host and "_", the display name and ".png".
-    static QString PictureFile(const QString &folder, const Command_Line::Machine &machine);
+    static QString PictureFile(const QString &folder, const VM_Row &machine);
 };

@@ -159,8 +159,8 @@ void Inventory::Restore()
     for (const auto &[host, connection] : saved.Hosts)
         app->Host_Dictionary.SetValue(host, connection);
     My_List->BeginAdding();
-    for (const VM_Row::Record &record : saved.VMs)
-        VM_Row::FromRecord(record).Append(*My_List);
+    for (const VM_Row &vm : saved.VMs)
+        vm.Append(*My_List);
     My_List->EndAdding();
 }
 
@@ -628,16 +628,6 @@ QList<VM_Row> Inventory::Rows() const
     for (int row = 0; row < count; ++row)
         rows.append(VM_Row::Read(*My_List, row));
     return rows;
-}
-
-QList<VM_Row::Record> Inventory::Records() const
-{
-    QList<VM_Row::Record> records;
-    const int count = My_List->ListCount();
-    records.reserve(count);
-    for (int row = 0; row < count; ++row)
-        records.append(VM_Row::Read(*My_List, row).ToRecord());
-    return records;
 }
 
 // ---- A row's credentials -------------------------------------------------------------------

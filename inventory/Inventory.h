@@ -53,9 +53,7 @@ public:
     void EditEncryptionPasswords();
     void Remove();
 
-    // What the save writes: every row, in list order.
-    QList<VM_Row::Record> Records() const;
-    // Every row, in list order, as the status poller reads them.
+    // Every row, in list order: what the status poller reads and the save writes.
     QList<VM_Row> Rows() const;
 
     // The marks the status poller found: by row, or from a host's listing (the local host when

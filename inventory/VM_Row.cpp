@@ -21,21 +21,22 @@ QStringList VM_Row::Headings()
 
 QString VM_Row::NotFoundHelpTag() { return QStringLiteral("This Virtual Machine cannot be found."); }
 
-VM_Row::Record VM_Row::ToRecord() const
-{
-    return {Host, Path, Name, DisplayPath, DisplayName, EncryptionOption, GuestLoginOption};
-}
-
-VM_Row VM_Row::FromRecord(const Record &record)
+VM_Row VM_Row::Restored(const QString &host, const QString &path, const QString &name, const QString &displayPath,
+                        const QString &displayName, const QString &encryptionOption, const QString &guestLoginOption)
 {
     VM_Row vm;
-    vm.Host = record.Host;
-    vm.Path = record.Path;
-    vm.Name = record.Name;
-    vm.DisplayPath = record.DisplayPath;
-    vm.DisplayName = record.DisplayName;
-    vm.EncryptionOption = record.EncryptionPassword;
-    vm.GuestLoginOption = record.GuestLogin;
+    vm.Host = host;
+    vm.Path = path;
+    vm.Name = name;
+    vm.DisplayPath = displayPath;
+    vm.DisplayName = displayName;
+    vm.EncryptionOption = encryptionOption;
+    vm.GuestLoginOption = guestLoginOption;
     vm.HasCredentials = true;
     return vm;
+}
+
+VM_Row VM_Row::Stored() const
+{
+    return Restored(Host, Path, Name, DisplayPath, DisplayName, EncryptionOption, GuestLoginOption);
 }

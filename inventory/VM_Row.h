@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 
-// One row of the virtual machine list, typed: what the inventory, the credential editor, the
-// builder, the status poller, the remote host import and the save read and write.
+// One row of the virtual machine list, typed: the one record of a virtual machine that the
+// inventory, the credential editor, the builder and its command lines, the status poller, the
+// remote host import and the save read and write.
 //
 // Cells: column 0 the running mark (" " when set, with the not-found mark as its cell tag),
 // column 1 the display name (cell tag: the file name), column 2 the display path (cell tag: the
@@ -46,13 +47,15 @@ struct VM_Row {
     // Any text that is not empty counts as a set mark.
     static bool MarkIsSet(const QVariant &mark) { return !mark.toString().isEmpty(); }
 
-    // One record of the table VM as saved; the row's position is the save's.
-    struct Record {
-        QString Host, Path, Name, DisplayPath, DisplayName, EncryptionPassword, GuestLogin;
-    };
-    Record ToRecord() const;
-    // A restored row: no marks, and a row tag that always holds the separator.
-    static VM_Row FromRecord(const Record &record);
+    // A row as the table VM keeps it, its values in the table's column order (Host, Path, Name,
+    // DisplayPath, DisplayName, EncryptionPassword, GuestLogin); the save writes the same values
+    // of a row, and no marks. A restored row has no marks, and a row tag that always holds the
+    // separator.
+    static VM_Row Restored(const QString &host, const QString &path, const QString &name, const QString &displayPath,
+                           const QString &displayName, const QString &encryptionOption,
+                           const QString &guestLoginOption);
+    // The row as the table keeps it, so as a restore gives it back: the same values without marks.
+    VM_Row Stored() const;
 
     // Reading and writing one row of a list (the ListBox, or anything with its cell calls).
     template <typename List> static VM_Row Read(const List &list, int row);

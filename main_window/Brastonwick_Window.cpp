@@ -265,7 +265,7 @@ void Brastonwick_Window::ConnectDiscovery()
 void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configuration_Database::Contents *contents)
 {
     if (My_Inventory)
-        contents->VMs = My_Inventory->Records();
+        contents->VMs = My_Inventory->Rows();
     if (My_LogViewer)
         contents->Log = My_LogViewer->Records(quitTime);
     contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Brastonwick"), this));

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Machine = Command_Line::Machine;
+using Machine = VM_Row;
 using Refusal = Command_Line::Refusal;
 
 const QString US = QString(QChar(31));
@@ -37,8 +37,8 @@ Machine Local(const QString &name, const QString &fullPath, const QString &encry
 {
     Machine m;
     m.DisplayName = name;
-    m.FullPath = fullPath;
-    m.FileName = fullPath.mid(fullPath.lastIndexOf(u'/') + 1);
+    m.Path = fullPath;
+    m.Name = fullPath.mid(fullPath.lastIndexOf(u'/') + 1);
     m.DisplayPath = fullPath.left(fullPath.lastIndexOf(u'/'));
     m.EncryptionOption = encryption;
     m.GuestLoginOption = login;
@@ -49,7 +49,7 @@ Machine Remote(const QString &name, const QString &host, const QString &fullPath
                const QString &encryption = {}, const QString &login = {})
 {
     Machine m = Local(name, fullPath, encryption, login);
-    m.RemoteHost = host;
+    m.Host = host;
     m.DisplayPath = QStringLiteral("[datastore1]");
     return m;
 }
@@ -80,7 +80,7 @@ const Machine Web = Local("Web", "/home/a/VMs/Web/Web.vmx");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Command_Line::Machine)
+Q_DECLARE_METATYPE(VM_Row)
 Q_DECLARE_METATYPE(Command_Line::Refusal)
 
 // The vmrun and vmware-vdiskmanager lines: worked lines per tool and command family, the single
@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<Machine>("machine");
         QTest::addColumn<QString>("line");
 
-        const QString ubuntu = Q(Ubuntu.FullPath);
+        const QString ubuntu = Q(Ubuntu.Path);
         QTest::newRow("Start nogui, local, no row tag")
             << VmRun << "start" << "nogui" << Ubuntu << VmRun + " start " + ubuntu + " nogui";
         QTest::newRow("Start without parameters: no trailing blank")
@@ -127,29 +127,29 @@ private slots:
             << VmRun + " -T esx -h esx1 -u root -p \"secret\" -vp \"k\" -gu root listprocessesinguest"
                        " \"[datastore1] Web/Web.vmx\"";
         QTest::newRow("a login without encryption")
-            << VmRun << "deletefileinguest" << Q("C:\\Temp\\a b.txt") << Local("Web", Web.FullPath, {}, Login("alice"))
+            << VmRun << "deletefileinguest" << Q("C:\\Temp\\a b.txt") << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " -gu alice deletefileinguest /home/a/VMs/Web/Web.vmx \"C:\\\\Temp\\\\a b.txt\"";
         QTest::newRow("Read Variable guestvar: no login")
-            << VmRun << "readvariable" << Join({"guestvar", "ip"}) << Local("Web", Web.FullPath, {}, Login("alice"))
+            << VmRun << "readvariable" << Join({"guestvar", "ip"}) << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " readvariable /home/a/VMs/Web/Web.vmx guestvar ip";
         QTest::newRow("Write Variable runtimeconfig: no login")
             << VmRun << "writevariable" << Join({"runtimeconfig", "a", "b"}) << Web
             << VmRun + " writevariable /home/a/VMs/Web/Web.vmx runtimeconfig a b";
         QTest::newRow("Read Variable guestenv: a guest command")
-            << VmRun << "readvariable" << Join({"guestenv", "HOME"}) << Local("Web", Web.FullPath, {}, Login("alice"))
+            << VmRun << "readvariable" << Join({"guestenv", "HOME"}) << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " -gu alice readvariable /home/a/VMs/Web/Web.vmx guestenv HOME";
         QTest::newRow("Enable Shared Folders: not a guest command")
-            << VmRun << "enablesharedfolders" << "runtime" << Local("Web", Web.FullPath, {}, Login("alice"))
+            << VmRun << "enablesharedfolders" << "runtime" << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " enablesharedfolders /home/a/VMs/Web/Web.vmx runtime";
         QTest::newRow("Add Shared Folder: not a guest command")
             << VmRun << "addsharedfolder" << Join({"share", Q("/home/a/My Share/")})
-            << Local("Web", Web.FullPath, {}, Login("alice"))
+            << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " addsharedfolder /home/a/VMs/Web/Web.vmx share \"/home/a/My Share/\"";
         QTest::newRow("Capture Screen, local")
-            << VmRun << "capturescreen" << "/Users/a/Pictures/" << Local("Ubuntu", Ubuntu.FullPath, {}, Login("alice"))
+            << VmRun << "capturescreen" << "/Users/a/Pictures/" << Local("Ubuntu", Ubuntu.Path, {}, Login("alice"))
             << VmRun + " -gu alice capturescreen " + ubuntu + " /Users/a/Pictures/Ubuntu.png";
         QTest::newRow("Capture Screen, a folder with a blank")
-            << VmRun << "capturescreen" << "/Users/a/My Pictures/" << Local("Web", Web.FullPath, {}, Login("alice"))
+            << VmRun << "capturescreen" << "/Users/a/My Pictures/" << Local("Web", Web.Path, {}, Login("alice"))
             << VmRun + " -gu alice capturescreen /home/a/VMs/Web/Web.vmx \"/Users/a/My Pictures/Web.png\"";
         QTest::newRow("Capture Screen, remote: host and _ before the name")
             << VmRun << "capturescreen" << "/Users/a/Pictures/"
@@ -182,7 +182,7 @@ private slots:
         QFETCH(Machine, machine);
         QFETCH(QString, line);
         const Command_Line::Result result =
-            vmRun_Line::Compose({tool, command, parameters}, machine, Entry(machine.RemoteHost));
+            vmRun_Line::Compose({tool, command, parameters}, machine, Entry(machine.Host));
         QVERIFY2(result.Ok(), qPrintable(result.Message));
         QCOMPARE(result.Line, line);
         QVERIFY(!result.Body.isEmpty());
@@ -236,7 +236,7 @@ private slots:
         QFETCH(Refusal, refusal);
         QFETCH(QString, message);
         const Command_Line::Result result =
-            vmRun_Line::Compose({VmRun, command, parameters}, machine, Entry(machine.RemoteHost));
+            vmRun_Line::Compose({VmRun, command, parameters}, machine, Entry(machine.Host));
         QVERIFY(!result.Ok());
         QCOMPARE(result.Refused, refusal);
         QCOMPARE(result.Message, message);
@@ -383,7 +383,7 @@ private slots:
         QFETCH(Machine, machine);
         QFETCH(QString, line);
         const Command_Line::Result result = vDiskManager_Line::Compose(
-            {tool, command, parameters}, machine, Entry(machine.RemoteHost), VMsPath, PasswordFolder);
+            {tool, command, parameters}, machine, Entry(machine.Host), VMsPath, PasswordFolder);
         QVERIFY2(result.Ok(), qPrintable(result.Message));
         QCOMPARE(result.Line, line);
         QVERIFY(Words(result.Line).has_value());
@@ -432,7 +432,7 @@ private slots:
         QFETCH(Refusal, refusal);
         QFETCH(QString, message);
         const Command_Line::Result result = vDiskManager_Line::Compose(
-            {Vdm, "\\-r", parameters}, machine, Entry(machine.RemoteHost), VMsPath, PasswordFolder);
+            {Vdm, "\\-r", parameters}, machine, Entry(machine.Host), VMsPath, PasswordFolder);
         QVERIFY(!result.Ok());
         QCOMPARE(result.Refused, refusal);
         QCOMPARE(result.Message, message);
@@ -472,12 +472,12 @@ private slots:
         QTest::addColumn<QStringList>("words");
 
         const auto vmrun = [](const QString &command, const QString &parameters, const Machine &m) {
-            const Command_Line::Result r = vmRun_Line::Compose({"vmrun", command, parameters}, m, Entry(m.RemoteHost));
+            const Command_Line::Result r = vmRun_Line::Compose({"vmrun", command, parameters}, m, Entry(m.Host));
             return r.Ok() ? r.Line : QStringLiteral("refused: ") + r.Message;
         };
         const auto disk = [](const QString &command, const QString &parameters, const Machine &m) {
             const Command_Line::Result r = vDiskManager_Line::Compose({"vmware-vdiskmanager", command, parameters}, m,
-                                                                      Entry(m.RemoteHost), VMsPath, PasswordFolder);
+                                                                      Entry(m.Host), VMsPath, PasswordFolder);
             return r.Ok() ? r.Line : QStringLiteral("refused: ") + r.Message;
         };
 

@@ -59,7 +59,7 @@ Contents ReadStore()
 QStringList DisplayNames(const Contents &contents)
 {
     QStringList names;
-    for (const VM_Row::Record &vm : contents.VMs)
+    for (const VM_Row &vm : contents.VMs)
         names << vm.DisplayName;
     names.sort();
     return names;
@@ -144,7 +144,7 @@ void RaiseWhenAsked(QString *asked)
 void AddMachine(Brastonwick_Window *window, const QString &name)
 {
     const QString path = QStringLiteral("/vm/%1.vmx").arg(name);
-    VM_Row::FromRecord({QString(), path, name + QStringLiteral(".vmx"), path, name, QString(), QString()})
+    VM_Row::Restored(QString(), path, name + QStringLiteral(".vmx"), path, name, QString(), QString())
         .Append(*window->VM_Listbox);
 }
 

@@ -36,9 +36,9 @@ Configuration_Database::Contents LargeStore()
     Configuration_Database::Contents contents;
     contents.Hosts.append({QStringLiteral("esx1"), QStringLiteral("-T esx -h esx1")});
     for (int i = 0; i < Machines; ++i)
-        contents.VMs.append({i % 2 ? QStringLiteral("esx1") : QString(), QStringLiteral("/vms/m%1.vmx").arg(i),
-                             QStringLiteral("m%1.vmx").arg(i), QStringLiteral("/vms"), QStringLiteral("m%1").arg(i),
-                             QString(), QString()});
+        contents.VMs.append(VM_Row::Restored(i % 2 ? QStringLiteral("esx1") : QString(),
+                                             QStringLiteral("/vms/m%1.vmx").arg(i), QStringLiteral("m%1.vmx").arg(i),
+                                             QStringLiteral("/vms"), QStringLiteral("m%1").arg(i), QString(), QString()));
     const QString filler(2048, QLatin1Char('r'));
     for (int i = 0; i < Entries; ++i) {
         const bool several = i % 5 == 0;

@@ -46,8 +46,8 @@ private:
         const QChar rs(30), us(31);
         Contents c;
         c.Hosts = {{"esx's \"one\"", QString("-T") + us + "esx" + us + "-p" + us + "it's"}, {"two", "-T"}};
-        c.VMs = {{"", "/vms/a'b.vmx", "a'b.vmx", "/vms", "a'b", "-vp x", "-gu u" + QString(us) + "-gp p"},
-                 {"two", "[ds] b/b.vmx", "b.vmx", "[ds] b", "b", "", ""}};
+        c.VMs = {VM_Row::Restored("", "/vms/a'b.vmx", "a'b.vmx", "/vms", "a'b", "-vp x", "-gu u" + QString(us) + "-gp p"),
+                 VM_Row::Restored("two", "[ds] b/b.vmx", "b.vmx", "[ds] b", "b", "", "")};
         const QString result = QString("line of output, 'quoted'\n").repeated(100);
         for (int i = 0; i < logEntries; ++i)
             c.Log.append({"2026-01-02 03:04:05", "2026-01-02 03:04:06", "2026-01-02 03:04:07",
@@ -64,8 +64,8 @@ private:
         for (int i = 0; i < a.VMs.size(); ++i) {
             const auto &x = a.VMs[i];
             const auto &y = b.VMs[i];
-            QCOMPARE((QStringList{x.Host, x.Path, x.Name, x.DisplayPath, x.DisplayName, x.EncryptionPassword, x.GuestLogin}),
-                     (QStringList{y.Host, y.Path, y.Name, y.DisplayPath, y.DisplayName, y.EncryptionPassword, y.GuestLogin}));
+            QCOMPARE((QStringList{x.Host, x.Path, x.Name, x.DisplayPath, x.DisplayName, x.EncryptionOption, x.GuestLoginOption}),
+                     (QStringList{y.Host, y.Path, y.Name, y.DisplayPath, y.DisplayName, y.EncryptionOption, y.GuestLoginOption}));
         }
         QCOMPARE(a.Log.size(), b.Log.size());
         for (int i = 0; i < a.Log.size(); ++i) {

@@ -65,21 +65,29 @@ private slots:
         VM_Row vm = Remote();
         vm.EncryptionOption = "-vp \"secret\"";
         vm.GuestLoginOption = QString("-gu root") + QChar(31) + "-gp pw";
-        const VM_Row::Record record = vm.ToRecord();
-        QCOMPARE(record.Host, QString("esx.example"));
-        QCOMPARE(record.Path, QString("[datastore1] web/web.vmx"));
-        QCOMPARE(record.Name, QString("web.vmx"));
-        QCOMPARE(record.DisplayPath, QString("[datastore1] web"));
-        QCOMPARE(record.DisplayName, QString("web"));
-        QCOMPARE(record.EncryptionPassword, vm.EncryptionOption);
-        QCOMPARE(record.GuestLogin, vm.GuestLoginOption);
-
-        const VM_Row back = VM_Row::FromRecord(record);
+        vm.Running = true;
+        vm.NotFound = true;
+        const VM_Row back = VM_Row::Restored(vm.Host, vm.Path, vm.Name, vm.DisplayPath, vm.DisplayName,
+                                             vm.EncryptionOption, vm.GuestLoginOption);
+        QCOMPARE(back.Host, QString("esx.example"));
+        QCOMPARE(back.Path, QString("[datastore1] web/web.vmx"));
+        QCOMPARE(back.Name, QString("web.vmx"));
+        QCOMPARE(back.DisplayPath, QString("[datastore1] web"));
+        QCOMPARE(back.DisplayName, QString("web"));
+        QCOMPARE(back.EncryptionOption, vm.EncryptionOption);
+        QCOMPARE(back.GuestLoginOption, vm.GuestLoginOption);
         QVERIFY(back.HasCredentials);
         QVERIFY(!back.Running);
         QVERIFY(!back.NotFound);
         QCOMPARE(back.RowTag(), vm.RowTag());
-        QCOMPARE(back.ToRecord().Path, record.Path);
+
+        // A row as stored is the row as restored.
+        VM_Row unset = Remote();
+        unset.Running = true;
+        const VM_Row stored = unset.Stored();
+        QVERIFY(stored.HasCredentials && !stored.Running && !stored.NotFound);
+        QCOMPARE(stored.Path, unset.Path);
+        QCOMPARE(stored.RowTag(), QString(QChar(30)));
     }
 
     // A new local row has no marks, no remote host and an unset row tag; a restored one always
@@ -107,7 +115,10 @@ private slots:
         QCOMPARE(read.DisplayName, local.DisplayName);
         QCOMPARE(read.Path, local.Path);
 
-        const int restored = VM_Row::FromRecord(Remote().ToRecord()).Append(*list);
+        const VM_Row remote = Remote();
+        const int restored = VM_Row::Restored(remote.Host, remote.Path, remote.Name, remote.DisplayPath,
+                                              remote.DisplayName, QString(), QString())
+                                 .Append(*list);
         QCOMPARE(list->RowTag(restored).toString(), QString(QChar(30)));
         QCOMPARE(list->Cell(restored, VM_Row::RemoteHostColumn), QString("esx.example"));
         QVERIFY(!VM_Row::Read(*list, restored).IsLocal());
