@@ -1,7 +1,7 @@
 #include "app/Brastonwick_Application.h"
 
-#include "app/Child_Processes.h"
 #include "app/Configuration_Save.h"
+#include "execution/Child_Processes.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/CommandLine.h"
@@ -173,8 +173,13 @@ void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
     }
     if (!vmRun_String.isEmpty()) {
         vmRun_String = Quote(vmRun_String, false);
-        if (My_ChildProcesses)
-            My_ChildProcesses->Create(*this);
+        if (My_ChildProcesses) {
+            const Child_Processes::Objects made = My_ChildProcesses->Create(
+                {this, vmRun_String, &Host_Dictionary, [this] { return Quiting_Boolean; }});
+            My_BrastonwickShell = made.Runner;
+            My_ListShell = made.Poller;
+            My_ListRegisteredVMShell = made.Import;
+        }
     }
 }
 
@@ -261,7 +266,7 @@ bool Brastonwick_Application::QuitAnswer(const QString &question)
 
 bool Brastonwick_Application::CancelQuit()
 {
-    if (!vmRun_String.isEmpty() && My_ChildProcesses && My_ChildProcesses->CommandsExecuting(*this)) {
+    if (!vmRun_String.isEmpty() && My_ChildProcesses && My_ChildProcesses->CommandsExecuting(ChildProcessObjects())) {
         if (!QuitAnswer(QStringLiteral("Commands are still executing.  Quit Brastonwick?")))
             return true;
     }
@@ -285,11 +290,16 @@ bool Brastonwick_Application::CancelQuit()
     return false;
 }
 
+Child_Processes::Objects Brastonwick_Application::ChildProcessObjects() const
+{
+    return {My_BrastonwickShell, My_ListShell, My_ListRegisteredVMShell};
+}
+
 void Brastonwick_Application::CloseChildProcesses()
 {
     if (vmRun_String.isEmpty() || !My_ChildProcesses)
         return;
-    My_ChildProcesses->Close(*this);
+    My_ChildProcesses->Close(ChildProcessObjects());
 }
 
 void Brastonwick_Application::MessageBox(const QString &message, bool caution)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "execution/Child_Processes.h"
 #include "app/HostDictionary.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QLockFile;
-class Child_Processes;
 class Configuration_Source;
 class Brastonwick_Shell;
 class List_Shell;
@@ -120,6 +120,7 @@ private:
     static QString LockFilePath();
     // Takes the single-instance lock; false only when another running instance holds it.
     bool TakeLock();
+    Child_Processes::Objects ChildProcessObjects() const;
     void CloseChildProcesses();
     // Logs the error being handled (called inside a catch block).
     void LogCurrentException();

@@ -1,13 +1,16 @@
 #include "execution/List_Shell.h"
 
-#include "app/Brastonwick_Application.h"
+#include "app/HostDictionary.h"
 #include "inventory/Host_Connection.h"
 #include "platform/ChildProcess.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 
-List_Shell::List_Shell(QObject *parent) : QObject(parent)
+List_Shell::List_Shell(const QString &tool, const HostDictionary &hosts, std::function<bool()> quitting,
+                       QObject *parent)
+    : QObject(parent), vmRun_String(tool), Host_Dictionary(hosts), Quitting_Check(std::move(quitting))
 {
     My_Process = new ChildProcess(this);
     My_Process->SetErrorOutputApart(true);
@@ -20,6 +23,8 @@ List_Shell::List_Shell(QObject *parent) : QObject(parent)
 }
 
 void List_Shell::SetRows(RowsView rows) { Rows_View = std::move(rows); }
+
+bool List_Shell::Quitting() const { return Quitting_Check && Quitting_Check(); }
 
 bool List_Shell::IsRunning() const { return My_Process->IsRunning(); }
 bool List_Shell::IsPausing() const { return My_Timer->isActive(); }
@@ -34,8 +39,7 @@ void List_Shell::Run()
     if (IsRunning())
         return;
     My_Timer->stop();
-    Brastonwick_Application *app = App();
-    if (app->Quiting_Boolean)
+    if (Quitting())
         return;
     Stopped_Boolean = false;
     emit PassStarted();
@@ -47,7 +51,7 @@ void List_Shell::Run()
     const bool local = std::any_of(rows.cbegin(), rows.cend(), [](const VM_Row &vm) { return vm.IsLocal(); });
     if (local)
         Pending_List.append({QString(), VM_Listing::Kind::Running});
-    for (const QString &host : app->Host_Dictionary.Keys()) {
+    for (const QString &host : Host_Dictionary.Keys()) {
         Pending_List.append({host, VM_Listing::Kind::Running});
         Pending_List.append({host, VM_Listing::Kind::Registered});
     }
@@ -67,13 +71,12 @@ void List_Shell::Stop()
 // row found again loses it.
 void List_Shell::CheckFiles(const QList<VM_Row> &rows)
 {
-    Brastonwick_Application *app = App();
     QList<VM_Listing::RowMark> changed;
     for (int row = 0; row < rows.size(); ++row) {
         const VM_Row &vm = rows.at(row);
         if (!vm.IsLocal())
             continue;
-        const bool missing = !app->IsPath(vm.Path) && !app->IsFile(vm.Path);
+        const bool missing = vm.Path.isEmpty() || !QFileInfo::exists(vm.Path);
         if (missing != vm.NotFound)
             changed.append({row, missing});
     }
@@ -85,14 +88,13 @@ void List_Shell::CheckFiles(const QList<VM_Row> &rows)
 // After the last one, the pause begins.
 void List_Shell::StartNext()
 {
-    Brastonwick_Application *app = App();
     while (!Pending_List.isEmpty()) {
         const Listing next = Pending_List.takeFirst();
-        QString line = app->vmRun_String + QLatin1Char(' ');
+        QString line = vmRun_String + QLatin1Char(' ');
         if (!next.Host.isEmpty()) {
-            if (!app->Host_Dictionary.HasKey(next.Host))
+            if (!Host_Dictionary.HasKey(next.Host))
                 continue;
-            line += Host_Connection::CommandLineText(app->Host_Dictionary.Value(next.Host)) + QLatin1Char(' ');
+            line += Host_Connection::CommandLineText(Host_Dictionary.Value(next.Host)) + QLatin1Char(' ');
         }
         line += VM_Listing::Command(next.Kind);
         Current_Listing = next;
@@ -105,7 +107,7 @@ void List_Shell::StartNext()
 
 void List_Shell::TimerAction()
 {
-    if (App()->Quiting_Boolean)
+    if (Quitting())
         return;
     Run();
 }
@@ -113,7 +115,7 @@ void List_Shell::TimerAction()
 void List_Shell::Event_Completed()
 {
     My_Timer->stop();
-    if (App()->Quiting_Boolean || Stopped_Boolean)
+    if (Quitting() || Stopped_Boolean)
         return;
     const std::optional<QStringList> lines = VM_Listing::Accept(
         Current_Listing.Kind, My_Process->ExitCode(), My_Process->TimedOut(), My_Process->Result());

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ChildProcess;
+class HostDictionary;
 class QTimer;
 
 // The virtual machine status poller: finds which virtual machines run and which can no longer
@@ -27,7 +28,11 @@ public:
     // The machine list as the poller reads it, row by row (read only).
     using RowsView = std::function<QList<VM_Row>()>;
 
-    explicit List_Shell(QObject *parent = nullptr);
+    // tool: the quoted path of vmrun; hosts: the remote hosts to list, read at each pass (it must
+    // outlive the poller); quitting: whether the application quits, from when on a listing's end
+    // changes nothing and starts nothing.
+    List_Shell(const QString &tool, const HostDictionary &hosts, std::function<bool()> quitting,
+               QObject *parent = nullptr);
 
     void SetRows(RowsView rows);
 
@@ -65,6 +70,11 @@ private:
     void TimerAction();
     void Event_Completed();
 
+    bool Quitting() const;
+
+    QString vmRun_String;
+    const HostDictionary &Host_Dictionary;
+    std::function<bool()> Quitting_Check;
     ChildProcess *My_Process = nullptr;
     QTimer *My_Timer = nullptr;         // the pause between passes (single shot)
     RowsView Rows_View;

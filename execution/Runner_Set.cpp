@@ -1,6 +1,5 @@
 #include "execution/Runner_Set.h"
 
-#include "app/Brastonwick_Application.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
@@ -11,25 +10,26 @@ Runner_Set *Runner_Set::Instance()
     return &set;
 }
 
-void Runner_Set::Create(Brastonwick_Application &app)
+Child_Processes::Objects Runner_Set::Create(const Setting &setting)
 {
-    Brastonwick_Application *owner = &app;
-    app.My_BrastonwickShell = new Brastonwick_Shell([owner] { return owner->Quiting_Boolean; }, owner);
-    app.My_ListShell = new List_Shell(owner);
-    app.My_ListRegisteredVMShell = new ListRegisteredVM_Shell(owner);
+    Objects made;
+    made.Runner = new Brastonwick_Shell(setting.Quitting, setting.Owner);
+    made.Poller = new List_Shell(setting.Tool, *setting.Hosts, setting.Quitting, setting.Owner);
+    made.Import = new ListRegisteredVM_Shell(setting.Tool, *setting.Hosts, setting.Quitting, setting.Owner);
+    return made;
 }
 
-bool Runner_Set::CommandsExecuting(const Brastonwick_Application &app) const
+bool Runner_Set::CommandsExecuting(const Objects &objects) const
 {
-    return app.My_BrastonwickShell && app.My_BrastonwickShell->IsExecuting();
+    return objects.Runner && objects.Runner->IsExecuting();
 }
 
-void Runner_Set::Close(Brastonwick_Application &app)
+void Runner_Set::Close(const Objects &objects)
 {
-    if (app.My_ListRegisteredVMShell)
-        app.My_ListRegisteredVMShell->Stop();
-    if (app.My_ListShell)
-        app.My_ListShell->Stop();
-    if (app.My_BrastonwickShell)
-        app.My_BrastonwickShell->CloseAll();
+    if (objects.Import)
+        objects.Import->Stop();
+    if (objects.Poller)
+        objects.Poller->Stop();
+    if (objects.Runner)
+        objects.Runner->CloseAll();
 }

@@ -8,6 +8,7 @@
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
 #include "inventory/Inventory.h"
+#include "inventory/RemoteHost_FailureQuestion.h"
 #include "log/Log_Viewer.h"
 #include "log/Result_Window.h"
 #include "main_window/About_Window.h"
@@ -259,6 +260,7 @@ void Brastonwick_Window::ConnectDiscovery()
     if (ListRegisteredVM_Shell *import = app->My_ListRegisteredVMShell) {
         connect(import, &ListRegisteredVM_Shell::HostListed, My_Inventory, &Inventory::AddImportedHost);
         connect(import, &ListRegisteredVM_Shell::Finished, My_Inventory, &Inventory::ImportFinished);
+        new RemoteHost_FailureQuestion(import, My_Inventory);
     }
 }
 

@@ -12,15 +12,17 @@
 
 // The program's folders stand in layers, lowest first; code includes only its own layer and the
 // ones below it. The pure rules (named in the top CMakeLists.txt) form the lowest layer whatever
-// their folder, and main() stands above everything.
+// their folder, the part of platform/ that needs no widgets (named there too) the next, and main()
+// stands above everything. The layers up to execution use Qt Core alone.
 namespace {
 
-const QStringList LayerOrder = {QStringLiteral("rules"),     QStringLiteral("platform"),
-                                QStringLiteral("app"),       QStringLiteral("execution"),
-                                QStringLiteral("dialogs"),   QStringLiteral("disk_dialogs"),
-                                QStringLiteral("inventory"), QStringLiteral("log"),
-                                QStringLiteral("commands"),  QStringLiteral("main_window"),
-                                QStringLiteral("main")};
+const QStringList LayerOrder = {QStringLiteral("rules"),        QStringLiteral("platform_core"),
+                                QStringLiteral("execution"),    QStringLiteral("platform"),
+                                QStringLiteral("app"),          QStringLiteral("dialogs"),
+                                QStringLiteral("disk_dialogs"), QStringLiteral("inventory"),
+                                QStringLiteral("log"),          QStringLiteral("commands"),
+                                QStringLiteral("main_window"),  QStringLiteral("main")};
+const int CoreLayers = int(LayerOrder.indexOf(QStringLiteral("execution"))) + 1;
 
 
 const QString SourceRoot = QStringLiteral(BRASTONWICK_SOURCE_DIR);
@@ -37,15 +39,15 @@ QString UnitOf(const QString &file)
     return dot < 0 ? file : file.left(dot);
 }
 
-// The rules' units, as the top CMakeLists.txt lists them.
-QSet<QString> RuleUnits()
+// The units of lists of the top CMakeLists.txt, by the lists' names.
+QSet<QString> ListedUnits(const QString &names)
 {
     QFile file(SourceRoot + QStringLiteral("/CMakeLists.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(file.readAll());
     QSet<QString> units;
-    static const QRegularExpression list(QStringLiteral("set\\((BRASTONWICK_RULES|BRASTONWICK_RULES_HEADERS)\\s([^)]*)\\)"));
+    const QRegularExpression list(QStringLiteral("set\\((%1)\\s([^)]*)\\)").arg(names));
     for (auto match = list.globalMatch(text); match.hasNext();) {
         const QString body = match.next().captured(2);
         for (const QString &word : body.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
@@ -53,6 +55,9 @@ QSet<QString> RuleUnits()
     }
     return units;
 }
+
+QSet<QString> RuleUnits() { return ListedUnits(QStringLiteral("BRASTONWICK_RULES|BRASTONWICK_RULES_HEADERS")); }
+QSet<QString> PlatformCoreUnits() { return ListedUnits(QStringLiteral("BRASTONWICK_PLATFORM_CORE")); }
 
 // The program's source files (no tests, no benchmarks), relative to the source root.
 QStringList ProgramFiles()
@@ -91,7 +96,7 @@ QList<Include> IncludesOf(const QStringList &files)
 class Layers
 {
 public:
-    Layers() : Rules(RuleUnits()) {}
+    Layers() : Rules(RuleUnits()), PlatformCore(PlatformCoreUnits()) {}
 
     int Rank(const QString &file) const
     {
@@ -99,11 +104,15 @@ public:
             return int(LayerOrder.indexOf(QStringLiteral("main")));
         if (Rules.contains(UnitOf(file)))
             return 0;
+        if (PlatformCore.contains(UnitOf(file)))
+            return int(LayerOrder.indexOf(QStringLiteral("platform_core")));
         return int(LayerOrder.indexOf(file.section(QLatin1Char('/'), 0, 0)));
     }
     QString Name(const QString &file) const { return LayerOrder.value(Rank(file)); }
+    bool CoreOnly(const QString &file) const { return Rank(file) < CoreLayers; }
 
     QSet<QString> Rules;
+    QSet<QString> PlatformCore;
 };
 
 // The strongly connected groups of units (more than one unit each), by Tarjan's algorithm.
@@ -156,6 +165,7 @@ private slots:
     void theSourcesAreFound()
     {
         QVERIFY2(!Layers().Rules.isEmpty(), "the rules' list in CMakeLists.txt was not found");
+        QVERIFY2(!Layers().PlatformCore.isEmpty(), "the list of platform's core in CMakeLists.txt was not found");
         QVERIFY(ProgramFiles().contains(QStringLiteral("app/Brastonwick_Application.cpp")));
         QVERIFY(!IncludesOf(ProgramFiles()).isEmpty());
     }
@@ -168,6 +178,11 @@ private slots:
         QCOMPARE(layers.Name(QStringLiteral("inventory/VM_Row.cpp")), QStringLiteral("rules"));
         QCOMPARE(layers.Name(QStringLiteral("platform/Separators.h")), QStringLiteral("rules"));
         QCOMPARE(layers.Name(QStringLiteral("platform/ListBox.h")), QStringLiteral("platform"));
+        QCOMPARE(layers.Name(QStringLiteral("platform/ChildProcess.cpp")), QStringLiteral("platform_core"));
+        QCOMPARE(layers.Name(QStringLiteral("execution/List_Shell.cpp")), QStringLiteral("execution"));
+        QCOMPARE(layers.Name(QStringLiteral("app/HostDictionary.h")), QStringLiteral("rules"));
+        QVERIFY(layers.CoreOnly(QStringLiteral("execution/Runner_Set.cpp")));
+        QVERIFY(!layers.CoreOnly(QStringLiteral("platform/ListBox.cpp")));
         QCOMPARE(layers.Name(QStringLiteral("inventory/Inventory.cpp")), QStringLiteral("inventory"));
         QCOMPARE(layers.Name(QStringLiteral("app/Configuration_Save.cpp")), QStringLiteral("app"));
         QCOMPARE(layers.Name(QStringLiteral("app/main.cpp")), QStringLiteral("main"));
@@ -187,6 +202,29 @@ private slots:
         for (const QString &climb : std::as_const(climbs))
             qWarning().noquote() << "climbs a layer:" << climb;
         QVERIFY2(climbs.isEmpty(), qPrintable(QString::number(climbs.size()) + QStringLiteral(" includes climb a layer")));
+    }
+
+    // The Qt-Core-only layers name no header of Qt's Gui or Widgets modules by their module path
+    // either (the plain names are not found there: see the layer probes).
+    void coreLayersIncludeNoWidgets()
+    {
+        static const QRegularExpression include(
+            QStringLiteral("^\\s*#\\s*include\\s*[<\"](Qt(Gui|Widgets|OpenGLWidgets|PrintSupport)\\b[^>\"]*)[>\"]"),
+            QRegularExpression::MultilineOption);
+        const Layers layers;
+        QStringList found;
+        for (const QString &from : ProgramFiles()) {
+            if (!layers.CoreOnly(from))
+                continue;
+            QFile file(SourceRoot + QLatin1Char('/') + from);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = include.globalMatch(text); match.hasNext();)
+                found.append(from + QStringLiteral(" includes ") + match.next().captured(1));
+        }
+        for (const QString &line : std::as_const(found))
+            qWarning().noquote() << "a Qt Core layer uses Gui or Widgets:" << line;
+        QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + QStringLiteral(" includes of Gui or Widgets")));
     }
 
     // No cycle of includes runs through the application object's folder; other cycles, within a

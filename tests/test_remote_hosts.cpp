@@ -563,6 +563,57 @@ private slots:
         QVERIFY(Begun().filter("begin empty.example").size() == 1);   // the import's listing alone
     }
 
+    // The import shows nothing itself: it reports the failed host and waits for the answer,
+    // which goes on with the next host or drops the rest; a stop ends the wait.
+    void theImportWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("go on") << "yes";
+        QTest::newRow("drop the rest") << "no";
+        QTest::newRow("stopped") << "stop";
+    }
+
+    void theImportWaitsForTheAnswer()
+    {
+        QFETCH(QString, answer);
+        Window.reset();                                 // nobody to ask
+        Hosts.WriteHostFile("down1.listregisteredvm.txt", "Error: Cannot connect to host down1\n");
+        Hosts.WriteHostFile("down1.exit", "255");
+        Hosts.WriteHostFile("up2.listregisteredvm.txt", "Total registered VMs: 1\n[ds] a/a.vmx\n");
+        QSignalSpy failed(Import(), &ListRegisteredVM_Shell::HostFailed);
+        QSignalSpy listed(Import(), &ListRegisteredVM_Shell::HostListed);
+        QSignalSpy finished(Import(), &ListRegisteredVM_Shell::Finished);
+        Import()->Enqueue({"down1", "up2"});
+        Import()->Run(Connection("down1", "pw"));
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.first(), (QVariantList{"down1", "Error: Cannot connect to host down1"}));
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        QVERIFY(Import()->AwaitsAnswer());
+        QVERIFY(!Import()->IsRunning());
+        QCOMPARE(Import()->Queued(), (QStringList{"down1", "up2"}));
+        QVERIFY(finished.isEmpty());
+
+        if (answer == "stop")
+            Import()->Stop();
+        else
+            Import()->Answer(answer == "yes");
+        QVERIFY(!Import()->AwaitsAnswer());
+        if (answer == "yes") {
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.first().at(0).toString(), QString("up2"));
+        } else {
+            QCOMPARE(finished.size(), 1);
+            QVERIFY(listed.isEmpty());
+            QVERIFY(!Import()->IsRunning());
+        }
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(Import()->Queued().isEmpty());
+        QVERIFY(Alerts::TakeRecords().isEmpty());
+        Import()->Answer(true);                         // an answer nobody waits for changes nothing
+        QCOMPARE(finished.size(), 1);
+    }
+
     // A host whose last row is removed goes with it: its entry and password file, and the poller
     // lists it no more.
     void aHostGoesWithItsLastRow()
