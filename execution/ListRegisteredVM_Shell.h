@@ -39,6 +39,7 @@ public:
     void Run(const QString &connection);
     bool IsRunning() const;
     // Closes the listing that runs and drops the queued hosts; the listing's end adds nothing.
+    // While an answer is awaited, the import ends instead (Finished, unless quitting).
     void Stop();
 
     // After HostFailed: whether to go on with the hosts queued after the failed one (false drops
