@@ -9,6 +9,7 @@
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/Download_Offer.h"
 #include "main_window/Canvas.h"
 #include "main_window/Help_Window.h"
 #include "platform/Pictures.h"
@@ -30,14 +31,11 @@
 #include <functional>
 
 namespace {
-const QString VmrunOffer = QStringLiteral(
-    "vmRun was not found.  It is needed by Brastonwick and commands in the VMware VIX API, which is used to "
-    "control virtual machines and automate guest operations on virtual machines.\n\nvmRun is usually "
-    "installed with VMware Fusion.  Would you like to download VMware Fusion?");
-const QString VDiskOffer = QStringLiteral(
-    "VMware-vDiskManager was not found.  It is needed by commands in the VMware Virtual Disk Development "
-    "Kit, which are used to create, manage and modify virtual disks.\n\nVMware-vDiskManager is usually "
-    "installed with VMware Fusion.  Would you like to download VMware Fusion?");
+// The offers of this platform, for the paths the application object looked at.
+QString VmrunOffer()
+{
+    return Download_Offer::Question(Download_Offer::Tool::vmRun, Download_Offer::Current(), App()->vmRunCandidates_List);
+}
 const QString EmptyInventory = QStringLiteral(
     "No Virtual Machines were found.\n\nTo add Virtual Machines, click the Add button in the toolbar.");
 const QString CannotOpen =
@@ -675,13 +673,14 @@ private slots:
     void openingWithoutVmrun()
     {
         App()->vmRun_String.clear();
+        App()->vmRunCandidates_List = {QStringLiteral("/usr/bin/vmrun"), QStringLiteral("/opt/vmrun")};
         Brastonwick_Window *window = NewWindow();
         window->VM_Listbox->DeleteAllRows();
         Alerts::QueueAnswer(false);             // declines the download offer
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
-        QCOMPARE(records.first().Text, VmrunOffer);
+        QCOMPARE(records.first().Text, VmrunOffer());
         QVERIFY(records.first().Question);
         QVERIFY(records.first().Caution);
         QVERIFY(window->isVisible());
@@ -705,8 +704,10 @@ private slots:
         window->VM_Listbox->DeleteAllRows();
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         Alerts::QueueAnswer(false);
-        window->Event_Open({Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"))});
-        QCOMPARE(Alerts::TakeTexts(), QStringList({VDiskOffer, EmptyInventory}));
+        const QString missing = Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"));
+        window->Event_Open({missing});
+        const QString offer = Download_Offer::Question(Download_Offer::Tool::vDiskManager, Download_Offer::Current(), {missing});
+        QCOMPARE(Alerts::TakeTexts(), QStringList({offer, EmptyInventory}));
         QVERIFY(window->vDiskManager_String.isEmpty());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
         QVERIFY(window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
@@ -834,7 +835,7 @@ private slots:
         Alerts::QueueAnswer(false);
         window->Event_Open({});
         QVERIFY(window->isFullScreen());
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 
     // A database that cannot be opened is told once, before the splash and the tool checks;
@@ -856,14 +857,14 @@ private slots:
         QCOMPARE(records.at(0).Text, CannotOpen);
         QVERIFY(records.at(0).Caution);
         QVERIFY(!records.at(0).Question);
-        QCOMPARE(records.at(1).Text, VmrunOffer);
+        QCOMPARE(records.at(1).Text, VmrunOffer());
         QVERIFY(window->isVisible());
 
         App()->Shift_Boolean = true;
         window = NewWindow();
         Alerts::QueueAnswer(false);
         window->Event_Open({});
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 
     void noDatabaseNoAlert()
@@ -872,7 +873,7 @@ private slots:
         Brastonwick_Window *window = NewWindow();
         Alerts::QueueAnswer(false);
         window->Event_Open({});
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 };
 

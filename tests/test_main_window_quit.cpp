@@ -4,6 +4,7 @@
 #include "test_main_window_support.h"
 
 #include "execution/Brastonwick_Shell.h"
+#include "main_window/Download_Offer.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/ProgramVersion.h"
@@ -19,7 +20,8 @@
 
 namespace {
 const char ScenarioVariable[] = "BRASTONWICK_QUIT_SCENARIO";
-const QString Rerun = QStringLiteral("After downloading and installing VMware Fusion, please rerun Brastonwick.");
+const QString Rerun = Download_Offer::AfterDownload(Download_Offer::Current());
+const QUrl ProductPage(Download_Offer::PageAddress(Download_Offer::Current()));
 const QString UpdateQuestion =
     QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?");
 
@@ -134,7 +136,7 @@ private slots:
         QVERIFY(records.at(0).Question && records.at(0).Answer);
         QCOMPARE(records.at(1).Text, Rerun);
         QVERIFY(!records.at(1).Caution && !records.at(1).Question);
-        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{ProductPage});
         QVERIFY(Quit(window));
         // The opening ended there: no toolbar states, no update check.
         QVERIFY(window->ToolButtonEnabled(QStringLiteral("Edit")));
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts.at(0).startsWith(QStringLiteral("VMware-vDiskManager was not found.")));
         QCOMPARE(texts.at(1), Rerun);         // no empty-inventory message after it
-        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{ProductPage});
         QVERIFY(Quit(window));
         QCOMPARE(Server->Requests(), 0);
     }
