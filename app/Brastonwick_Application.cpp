@@ -236,7 +236,8 @@ void Brastonwick_Application::RequestQuit()
     // Closing the windows now passes: the quit routine has run (or is not to run).
     for (QWidget *window : topLevelWidgets())
         window->close();
-    QCoreApplication::exit(0);
+    // A quit whose save failed tells whoever started the program: the store holds the last save.
+    QCoreApplication::exit(QuitStatus_Integer);
 }
 
 void Brastonwick_Application::QuitAtSessionEnd()
@@ -415,7 +416,10 @@ void Brastonwick_Application::SetChildProcesses(Child_Processes *processes) { My
 void Brastonwick_Application::SaveConfiguration()
 {
     // Told as every alert is, so that a quit nobody watches tells it where nobody has to answer.
-    for (const QString &alert : Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource))
+    const QStringList alerts = Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource);
+    if (!Configuration_Save::LastWritten())
+        QuitStatus_Integer = 1;
+    for (const QString &alert : alerts)
         MessageBox(alert, true);
 }
 

@@ -1,8 +1,10 @@
 #include "TestMain.h"
+#include "support/NoFileGrows.h"
 #include "support/RunnerQueue.h"
 #include "support/ScenarioProcess.h"
 #include "test_main_window_support.h"
 
+#include "app/Configuration_Save.h"
 #include "execution/Brastonwick_Shell.h"
 #include "main_window/Download_Offer.h"
 #include "main_window/About_Window.h"
@@ -15,8 +17,11 @@
 #include "platform/ListBox.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 const char ScenarioVariable[] = "BRASTONWICK_QUIT_SCENARIO";
@@ -63,7 +68,7 @@ private slots:
     void scenarios_data()
     {
         QTest::addColumn<QString>("scenario");
-        for (const char *name : {"quitThroughTheMenu", "closingTheWindowQuits", "acceptingTheVmrunOffer",
+        for (const char *name : {"quitThroughTheMenu", "quitThroughTheMenuWhoseSaveFails", "closingTheWindowQuits", "acceptingTheVmrunOffer",
                                  "acceptingTheVDiskManagerOffer", "acceptingTheUpdate", "quitDuringTheSplash",
                                  "quitDuringTheUpdateRequest"})
             QTest::newRow(name) << QString::fromLatin1(name);
@@ -88,10 +93,36 @@ private slots:
         window->Event_Open({VDiskManager()});
         QVERIFY(window->isVisible());
         QVERIFY(!App()->QuitRequested());
-        window->FileQuit()->trigger();
+        QEventLoop run;
+        QTimer::singleShot(0, window, [window] { window->FileQuit()->trigger(); });
+        QCOMPARE(run.exec(), 0);
         QVERIFY(Quit(window));
         // The quit routine saved the configuration.
         QVERIFY(QFile::exists(Brastonwick_Application::DatabasePath()));
+    }
+
+    // A save that cannot write (here no file can grow, as on a full disk) is told with the
+    // system's reason, and the run ends with status 1.
+    void quitThroughTheMenuWhoseSaveFails()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->Event_Open({VDiskManager()});
+        Alerts::TakeRecords();
+        QEventLoop run;
+        int status = -1;
+        {
+            NoFileGrows full;
+            QTimer::singleShot(0, window, [window] { window->FileQuit()->trigger(); });
+            status = run.exec();
+        }
+        QCOMPARE(status, 1);
+        QVERIFY(Quit(window));
+        QCOMPARE(Alerts::TakeTexts(), QStringList{Configuration_Save::CannotCreateFile(
+                                          QString::fromLocal8Bit(std::strerror(EFBIG)))});
+        QVERIFY(!QFile::exists(Brastonwick_Application::DatabasePath()));
     }
 
     // Closing the main window quits through the quit routine; commands still executing are
