@@ -5,6 +5,7 @@
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/List_Shell.h"
+#include "log/Log_Entry.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
@@ -768,7 +769,11 @@ private slots:
                                      QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const auto verifyShared = [](ListBox *list, int firstShared) {
+        // A failed entry's end time shows whole in bold: the Completed column takes at least
+        // that room, the others share what it leaves.
+        const QString date = QStringLiteral("2026-12-01 09:05:00");
+        const int boldDate = window->Log_Listbox->TextWidth(date, true);
+        const auto verifyShared = [](ListBox *list, int firstShared, int wider = -1, int least = 0) {
             const int columns = list->columnCount();
             int total = 0;
             for (int column = 0; column < columns; ++column)
@@ -777,12 +782,16 @@ private slots:
             // Equal parts, the last one taking what the parts leave over.
             const int part = list->ColumnWidth(firstShared);
             for (int column = firstShared; column < columns - 1; ++column)
-                QCOMPARE(list->ColumnWidth(column), part);
+                if (column != wider)
+                    QCOMPARE(list->ColumnWidth(column), part);
             QVERIFY(list->ColumnWidth(columns - 1) >= part);
             QVERIFY(list->ColumnWidth(columns - 1) < part + columns);
+            if (wider >= 0) {
+                QCOMPARE(list->ColumnWidth(wider), std::max(part, least));
+            }
         };
         const auto verifyBoth = [&] {
-            verifyShared(window->Log_Listbox, 0);
+            verifyShared(window->Log_Listbox, 0, Log_Entry::CompletedColumn, boldDate);
             verifyShared(window->VM_Listbox, 1);
             QCOMPARE(window->VM_Listbox->ColumnWidth(0), window->VM_Listbox->HeaderHeight());
         };
@@ -790,6 +799,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const int designed = window->Log_Listbox->ColumnWidth(0);
+        // At the designed size the equal part is too narrow for it.
+        QVERIFY2(designed < boldDate, qPrintable(QStringLiteral("%1 %2").arg(designed).arg(boldDate)));
+        QFont bold = window->Log_Listbox->font();
+        bold.setBold(true);
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(date) < window->Log_Listbox->ColumnWidth(Log_Entry::CompletedColumn));
+        QVERIFY(window->Log_Listbox->TextWidth(date, false) <= window->Log_Listbox->TextWidth(date, true));
 
         // Opened on a larger screen, the window grows to twice its height.
         window->ApplyOpeningFrameRules({{1920, QRect(0, 30, 1920, 1050)}});
