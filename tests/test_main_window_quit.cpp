@@ -52,6 +52,17 @@ private:
         return tool;
     }
 
+    // The application and its main window opened with both tools found, the opening's alerts
+    // taken.
+    Brastonwick_Window *OpenWithTools()
+    {
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->Event_Open({VDiskManager()});
+        Alerts::TakeRecords();
+        return window;
+    }
+
     // After a quit: the window closed, the quit routine ran once, and the application ended.
     static bool Quit(Brastonwick_Window *window)
     {
@@ -107,10 +118,7 @@ private slots:
     {
         if (!InScenarioProcess())
             QSKIP("runs in a process of its own");
-        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
-        Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->Event_Open({VDiskManager()});
-        Alerts::TakeRecords();
+        Brastonwick_Window *window = OpenWithTools();
         QEventLoop run;
         int status = -1;
         {
@@ -131,10 +139,7 @@ private slots:
     {
         if (!InScenarioProcess())
             QSKIP("runs in a process of its own");
-        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
-        Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->Event_Open({VDiskManager()});
-        Alerts::TakeRecords();
+        Brastonwick_Window *window = OpenWithTools();
 
         // An execution across hosts in progress, of an entry of the log.
         const int row = window->Log_Listbox->AddRow({"2026-01-01 10:00:00", "", "", "Start", "", "", ""});
