@@ -1,15 +1,17 @@
-# Brastonwick: `make run` builds and starts the program, `make test` builds and runs every test
-# (what CI runs): warnings are errors, and the tests run a second time in a build with the
-# address and undefined-behaviour sanitizers (SANITIZE=0 skips that second run), where each test
-# program may take twice as long.
+# Brastonwick: `make run` builds the program alone and starts it, `make test` builds everything and
+# runs every test (what CI runs): warnings are errors, and the tests run a second time in a build
+# with the address and undefined-behaviour sanitizers (SANITIZE=0 skips that second run), which
+# builds no benchmarks and where each test program may take twice as long.
 BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
 SANITIZE ?= 1
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+# The build's own make runs print no "Entering/Leaving directory" lines.
+MAKEFLAGS += --no-print-directory
 PACKAGES = g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
            libsqlcipher-dev sqlcipher libssl3 fonts-dejavu-core
 
-.PHONY: deps build build-sanitize run test test-sanitize bench clean
+.PHONY: deps configure build build-sanitize run test test-sanitize bench clean
 
 deps:
 	@missing=""; \
@@ -25,21 +27,24 @@ deps:
 	$$SUDO apt-get update && \
 	DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y $$missing
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASTONWICK_WERROR=ON >/dev/null
+
+build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRASTONWICK_WERROR=ON \
-	  -DBRASTONWICK_SANITIZE=ON -DBRASTONWICK_TEST_TIMEOUT=120 >/dev/null
+	  -DBRASTONWICK_SANITIZE=ON -DBRASTONWICK_BENCH=OFF -DBRASTONWICK_TEST_TIMEOUT=120 >/dev/null
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target brastonwick
 	./$(BUILD_DIR)/brastonwick
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@if [ "$(SANITIZE)" != 0 ]; then $(MAKE) --no-print-directory test-sanitize; fi
+	@if [ "$(SANITIZE)" != 0 ]; then $(MAKE) test-sanitize; fi
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen \

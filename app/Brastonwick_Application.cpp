@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -98,7 +100,27 @@ struct FileIdentity {
     }
 };
 
-QString LockErrorText(QLockFile::LockError error)
+// Why a file cannot be written in a folder, as the system says it (a full disk, a file size
+// limit), found by writing one of a lock file's size there; empty when that works.
+QString WriteProblem(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder + QStringLiteral("/.org.brastonwick.Brastonwick.probe-") +
+                                              QString::number(::getpid()));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const char sample[64] = {};
+    int problem = 0;
+    if (::write(fd, sample, sizeof sample) != ssize_t(sizeof sample))
+        problem = errno == 0 ? ENOSPC : errno;
+    else if (::fsync(fd) != 0)
+        problem = errno;
+    ::close(fd);
+    ::unlink(name.constData());
+    return problem == 0 ? QString() : QString::fromLocal8Bit(std::strerror(problem));
+}
+
+QString LockErrorText(QLockFile::LockError error, const QString &folder)
 {
     switch (error) {
     case QLockFile::PermissionError:
@@ -106,6 +128,8 @@ QString LockErrorText(QLockFile::LockError error)
     case QLockFile::LockFailedError:
         return QStringLiteral("the lock file cannot be used");
     default:
+        if (const QString problem = WriteProblem(folder); !problem.isEmpty())
+            return problem;
         return QStringLiteral("unknown error");
     }
 }
@@ -142,14 +166,23 @@ bool Brastonwick_Application::TakeLock()
                 return true;
         }
         problem = QFileInfo(path).isDir() ? QStringLiteral("a folder is in its place")
-                                          : LockErrorText(My_Mutex->error());
+                                          : LockErrorText(My_Mutex->error(), folder);
     }
-    // Any other failure is no second instance: it is told, and this instance runs unguarded.
+    // Any other failure is no second instance: it is told, to the user too, and this instance
+    // runs unguarded.
     const QString text = QStringLiteral("Brastonwick: the single-instance lock '%1' could not be taken (%2); "
                                         "running without it.")
                              .arg(path, problem);
     Tell(text);
+    MessageBox(LockNotTakenAlert(path, problem), true);
     return true;
+}
+
+QString Brastonwick_Application::LockNotTakenAlert(const QString &path, const QString &reason)
+{
+    return MessageText::Fill(QStringLiteral("The single-instance lock '^1' could not be taken (^2).  Brastonwick "
+                                            "will run without it."),
+                             {path, reason});
 }
 
 void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
@@ -165,6 +198,7 @@ void Brastonwick_Application::Event_Open(const QStringList &vmrunCandidates)
     Shift_Boolean = ShiftKey::IsDown();
 
     vmRun_String.clear();
+    vmRunCandidates_List = vmrunCandidates;
     for (const QString &candidate : vmrunCandidates) {
         if (IsFile(candidate)) {
             vmRun_String = candidate;
@@ -207,7 +241,8 @@ void Brastonwick_Application::RequestQuit()
     // Closing the windows now passes: the quit routine has run (or is not to run).
     for (QWidget *window : topLevelWidgets())
         window->close();
-    QCoreApplication::exit(0);
+    // A quit whose save failed tells whoever started the program: the store holds the last save.
+    QCoreApplication::exit(QuitStatus_Integer);
 }
 
 void Brastonwick_Application::QuitAtSessionEnd()
@@ -391,7 +426,10 @@ void Brastonwick_Application::SetChildProcesses(Child_Processes *processes) { My
 void Brastonwick_Application::SaveConfiguration()
 {
     // Told as every alert is, so that a quit nobody watches tells it where nobody has to answer.
-    for (const QString &alert : Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource))
+    const QStringList alerts = Configuration_Save::Save(Host_Dictionary, My_ConfigurationSource);
+    if (!Configuration_Save::LastWritten())
+        QuitStatus_Integer = 1;
+    for (const QString &alert : alerts)
         MessageBox(alert, true);
 }
 

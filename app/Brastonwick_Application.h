@@ -95,6 +95,9 @@ public:
     // The configuration database's folder and file.
     static QString DataFolderPath();
     static QString DatabasePath();
+    // The alert of a start that could not take the single-instance lock, for a reason other than
+    // another instance holding it.
+    static QString LockNotTakenAlert(const QString &path, const QString &reason);
 
     // Application state.
     std::unique_ptr<QLockFile> My_Mutex;
@@ -105,6 +108,8 @@ public:
     QString VMsPath_String;
     QString Command_String;
     QString vmRun_String;
+    // Where the open handler looked for vmrun, in that order.
+    QStringList vmRunCandidates_List;
     HostDictionary Host_Dictionary;
     List_Shell *My_ListShell = nullptr;
     ListRegisteredVM_Shell *My_ListRegisteredVMShell = nullptr;

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,13 @@
 namespace {
 
 int lastStatementCount = 0;
+bool lastWritten = false;
+
+// The system's words for an error number; empty for none.
+QString SystemReason(int error)
+{
+    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
 
 bool IsRealFolder(const QString &path)
 {
@@ -32,10 +40,10 @@ bool IsRealFolder(const QString &path)
 
 // A failure names the folder only when the folder is missing or is not a folder; with the
 // folder in place, it was the file that could not be written.
-QString FailureAlert()
+QString FailureAlert(const QString &reason = {})
 {
-    return IsRealFolder(Configuration_Database::FolderPath()) ? Configuration_Save::CannotCreateFile()
-                                                               : Configuration_Save::CannotCreateFolder();
+    return IsRealFolder(Configuration_Database::FolderPath()) ? Configuration_Save::CannotCreateFile(reason)
+                                                               : Configuration_Save::CannotCreateFolder(reason);
 }
 
 // Makes the product folder, owner-only, when it is missing, and tightens an existing one to
@@ -105,15 +113,24 @@ bool ReplaceFile(const QString &from, const QString &to)
 
 } // namespace
 
-QString Configuration_Save::CannotCreateFile()
+namespace {
+QString WithReason(const QString &alert, const QString &reason)
 {
-    return QStringLiteral("Unable to create 'Brastonwick.db'.  Restore functionality will not be available.");
+    return reason.isEmpty() ? alert : alert + QStringLiteral("\n\n") + reason + u'.';
+}
+} // namespace
+
+QString Configuration_Save::CannotCreateFile(const QString &reason)
+{
+    return WithReason(QStringLiteral("Unable to create 'Brastonwick.db'.  Restore functionality will not be available."),
+                      reason);
 }
 
-QString Configuration_Save::CannotCreateFolder()
+QString Configuration_Save::CannotCreateFolder(const QString &reason)
 {
-    return QStringLiteral("Unable to create 'Brastonwick' in the application data folder.  Restore "
-                          "functionality will not be available.");
+    return WithReason(QStringLiteral("Unable to create 'Brastonwick' in the application data folder.  Restore "
+                                     "functionality will not be available."),
+                      reason);
 }
 
 QString Configuration_Save::MovedAside(const QString &path)
@@ -124,6 +141,8 @@ QString Configuration_Save::MovedAside(const QString &path)
 }
 
 int Configuration_Save::StatementCount() { return lastStatementCount; }
+
+bool Configuration_Save::LastWritten() { return lastWritten; }
 
 Configuration_Database::Frame Configuration_Save::FrameOf(const QString &name, const QWidget *window)
 {
@@ -142,6 +161,7 @@ Configuration_Database::Frame Configuration_Save::FrameOf(const QString &name, c
 QStringList Configuration_Save::Save(const HostDictionary &hosts, Configuration_Source *source)
 {
     QStringList alerts;
+    lastWritten = false;
     try {
         // A log still to be restored is restored first, so that nothing of it is lost (and a
         // store found unreadable by that is treated as such before anything is gathered).
@@ -173,6 +193,7 @@ QStringList Configuration_Save::Save(const HostDictionary &hosts, Configuration_
 QStringList Configuration_Save::Write(const Configuration_Database::Contents &contents)
 {
     lastStatementCount = 0;
+    lastWritten = false;
     if (const QString stop = PrepareFolder(); !stop.isEmpty())
         return {stop};
 
@@ -202,8 +223,9 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
     QFile::remove(newPath);
     Database database;
     if (!database.Open(newPath, Database::Mode::CreateOrOpen, Configuration_Database::Key())) {
+        const QString reason = SystemReason(database.LastSystemError());
         QFile::remove(newPath);
-        return QStringList{FailureAlert()} + alerts;
+        return QStringList{FailureAlert(reason)} + alerts;
     }
 
     // Room for the whole configuration in the page cache, so that a large log is written once
@@ -264,10 +286,11 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
     lastStatementCount = database.StatementCount();
 
     if (failed) {
+        const QString reason = SystemReason(database.LastSystemError());
         database.Rollback();
         database.Close();
         QFile::remove(newPath);
-        return QStringList{FailureAlert()} + alerts;
+        return QStringList{FailureAlert(reason)} + alerts;
     }
 
     // Statistics are housekeeping; a file written in one go has no free pages to compact.
@@ -275,9 +298,11 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
     database.Close();
 
     if (!ReplaceFile(newPath, filePath)) {
+        const QString reason = SystemReason(errno);
         QFile::remove(newPath);
-        return QStringList{CannotCreateFile()} + alerts;
+        return QStringList{CannotCreateFile(reason)} + alerts;
     }
     Configuration_Database::RememberWritten(contents);
+    lastWritten = true;
     return alerts;
 }

@@ -31,8 +31,11 @@ public:
     // How many statements the last save executed, up to and including "Commit".
     static int StatementCount();
 
-    // The alerts.
-    static QString CannotCreateFile();
-    static QString CannotCreateFolder();
+    // Whether the last save wrote the file (an alert of a file moved aside may come with it).
+    static bool LastWritten();
+
+    // The alerts; the system's reason for the failure, when known, follows on a line of its own.
+    static QString CannotCreateFile(const QString &reason = {});
+    static QString CannotCreateFolder(const QString &reason = {});
     static QString MovedAside(const QString &path);
 };

@@ -4,6 +4,8 @@
 #include "platform/CommandLine.h"
 #include "platform/MessageText.h"
 
+#include <algorithm>
+
 namespace {
 
 const QChar US(31);
@@ -38,6 +40,23 @@ bool vDiskManager_Answer::HoldsPlaceholder(const QString &path)
 {
     return path.contains(QStringLiteral("<vmPath>"), Qt::CaseInsensitive) ||
            path.contains(QStringLiteral("<vmName>"), Qt::CaseInsensitive);
+}
+
+QString vDiskManager_Answer::LocalDiskPath(const QString &path)
+{
+    if (!HoldsPlaceholder(path))
+        return HostPath::Resolve(path);
+    if (path.startsWith(QStringLiteral("<vmPath>"), Qt::CaseInsensitive))
+        return path;
+    // The folders before the first placeholder are read as a host path; from the name in which
+    // a placeholder stands on, the text stays as typed.
+    qsizetype first = path.size();
+    for (const QString &placeholder : {QStringLiteral("<vmPath>"), QStringLiteral("<vmName>")})
+        if (const qsizetype at = path.indexOf(placeholder, 0, Qt::CaseInsensitive); at >= 0)
+            first = std::min(first, at);
+    const qsizetype nameStart = first > 0 ? path.lastIndexOf(u'/', first - 1) + 1 : 0;
+    const QString folders = nameStart > 0 ? path.left(nameStart) : QStringLiteral(".");
+    return HostPath::WithSeparator(HostPath::Resolve(folders)) + path.mid(nameStart);
 }
 
 QString vDiskManager_Answer::BrowseStart(const QString &fieldText, const QString &vmsPath)
@@ -101,12 +120,14 @@ vDiskManager_Answer::Result vDiskManager_Answer::Confirm(const Values &values, c
         }
     }
 
-    // Local disks without placeholders go on as the absolute paths they name, whether the file
-    // exists yet or not; a path with a placeholder stays as typed for the builder to fill in.
+    // Local disks go on as the absolute paths they name, whether the file exists yet or not,
+    // with their placeholders for the builder to fill in.
     if (sourceFile)
         text[Source] = *sourceFile;
-    if (on[Target] && !HoldsPlaceholder(text[Target]))
-        text[Target] = HostPath::Resolve(text[Target]);
+    else if (on[Source])
+        text[Source] = LocalDiskPath(text[Source]);
+    if (on[Target])
+        text[Target] = LocalDiskPath(text[Target]);
 
     QString options;
     if (values.AdapterTypeEnabled)

@@ -58,6 +58,10 @@ public:
 
     // Whether a path holds "<vmPath>" or "<vmName>" (letter case ignored).
     static bool HoldsPlaceholder(const QString &path);
+    // A local disk path as it goes on: read as every host path is (a leading "~" the home folder,
+    // a relative path from the current folder), the placeholders kept for the builder to fill. A
+    // path that begins with "<vmPath>" is absolute once filled and stays as typed.
+    static QString LocalDiskPath(const QString &path);
 
     // Where a browse button starts its chooser: the path the field's trimmed text names, or the
     // virtual machines folder when that is empty or holds a placeholder.

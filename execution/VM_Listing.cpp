@@ -166,16 +166,22 @@ VM_Row RemoteRow(const QString &line, const QString &host)
     return vm;
 }
 
+// The child process's own account of a failure, ending as every alert's sentences do.
+QString Sentence(const QString &text)
+{
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
 QString FailureReason(Kind kind, const Ending &ending)
 {
     if (ending.TimedOut && !ending.ErrorText.isEmpty())
-        return ending.ErrorText;
+        return Sentence(ending.ErrorText);
     if (ending.ExitCode != 0 || !ending.ErrorText.isEmpty()) {
         for (const QString &text : {ending.Output, ending.ErrorOutput})
             if (const QString line = FirstLine(text); !line.isEmpty())
                 return line;
         if (!ending.ErrorText.isEmpty())
-            return ending.ErrorText;
+            return Sentence(ending.ErrorText);
         return QStringLiteral("vmrun ended with exit code %1.").arg(ending.ExitCode);
     }
 

@@ -36,6 +36,8 @@ void Log_Viewer::Open()
     for (int column = 0; column < headings.size(); ++column)
         list->SetHeading(column, headings.at(column));
     list->SortByColumn(Log_Entry::BuiltColumn, Qt::AscendingOrder);
+    // A failed entry's end time is drawn bold: its column keeps room for that.
+    list->SetSharedMinimumText(Log_Entry::CompletedColumn, QStringLiteral("0000-00-00 00:00:00"), true);
     // A heading sort moves the selected row without changing the selection: a visible result
     // window refreshes its navigation for the row's new place.
     connect(list, &ListBox::HeadingClicked, this, &Log_Viewer::Change, Qt::UniqueConnection);

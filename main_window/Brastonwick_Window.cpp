@@ -14,6 +14,7 @@
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
+#include "main_window/Download_Offer.h"
 #include "main_window/Help_Window.h"
 #include "main_window/ProgramVersion.h"
 #include "main_window/SplitterRules.h"
@@ -365,11 +366,8 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
     if (app->vmRun_String.isEmpty()) {
         if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
             remoteHosts->setEnabled(false);
-        if (OfferDownload(QStringLiteral(
-                "vmRun was not found.  It is needed by Brastonwick and commands in the VMware "
-                "VIX API, which is used to control virtual machines and automate guest "
-                "operations on virtual machines.\n\nvmRun is usually installed with VMware "
-                "Fusion.  Would you like to download VMware Fusion?")))
+        if (OfferDownload(Download_Offer::Question(Download_Offer::Tool::vmRun, Download_Offer::Current(),
+                                                   app->vmRunCandidates_List)))
             return;
     } else {
         vDiskManager_String.clear();
@@ -380,11 +378,8 @@ void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
             }
         }
         if (vDiskManager_String.isEmpty()) {
-            if (OfferDownload(QStringLiteral(
-                    "VMware-vDiskManager was not found.  It is needed by commands in the VMware "
-                    "Virtual Disk Development Kit, which are used to create, manage and modify "
-                    "virtual disks.\n\nVMware-vDiskManager is usually installed with VMware "
-                    "Fusion.  Would you like to download VMware Fusion?")))
+            if (OfferDownload(Download_Offer::Question(Download_Offer::Tool::vDiskManager,
+                                                       Download_Offer::Current(), vDiskManagerCandidates)))
                 return;
         }
         // The empty text stays empty (the shell-safe quote would make it "").
@@ -423,8 +418,8 @@ bool Brastonwick_Window::OfferDownload(const QString &question)
 
 void Brastonwick_Window::AcceptDownloadOffer()
 {
-    WebPages::Open(WebPages::Page::VMwareFusionDownload);
-    App()->MessageBox(QStringLiteral("After downloading and installing VMware Fusion, please rerun Brastonwick."));
+    WebPages::Open(QUrl(Download_Offer::PageAddress(Download_Offer::Current())));
+    App()->MessageBox(Download_Offer::AfterDownload(Download_Offer::Current()));
     if (!App()->Quiting_Boolean)
         close();
 }

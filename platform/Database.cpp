@@ -3,6 +3,7 @@
 #include <QFile>
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,7 @@ bool Database::Open(const QString &path, Mode mode, const QByteArray &key)
 {
     Close();
     LastError_String.clear();
+    LastSystemError_Integer = 0;
     MissingTable_Boolean = false;
     Statement_Count = 0;
     Writable_Boolean = mode == Mode::CreateOrOpen;
@@ -98,6 +100,8 @@ bool Database::Open(const QString &path, Mode mode, const QByteArray &key)
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             ::close(fd);
+        else if (errno != EEXIST)
+            LastSystemError_Integer = errno;
         struct stat info {};
         if (::stat(file.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
             (info.st_mode & 0777) != 0600)
@@ -124,6 +128,7 @@ bool Database::Open(const QString &path, Mode mode, const QByteArray &key)
                      &message) != SQLITE_OK) {
         LastError_String = QStringLiteral("Probe: ") + QString::fromUtf8(message ? message : "");
         sqlite3_free(message);
+        NoteSystemError();
         Close();
         return false;
     }
@@ -310,4 +315,16 @@ void Database::NoteError(const QString &what)
     const QString message =
         My_Connection ? QString::fromUtf8(sqlite3_errmsg(My_Connection)) : QStringLiteral("out of memory");
     LastError_String = what.isEmpty() ? message : what.left(200) + QStringLiteral(": ") + message;
+    NoteSystemError();
+}
+
+// The system's error number is kept only behind a failed read or write (a full disk, say):
+// after other failures it may be left over from a harmless step.
+void Database::NoteSystemError()
+{
+    if (!My_Connection)
+        return;
+    const int code = sqlite3_errcode(My_Connection) & 0xff;
+    if ((code == SQLITE_FULL || code == SQLITE_IOERR) && sqlite3_system_errno(My_Connection) != 0)
+        LastSystemError_Integer = sqlite3_system_errno(My_Connection);
 }

@@ -44,6 +44,9 @@ public:
     void Close();
     bool IsOpen() const { return My_Connection != nullptr; }
     QString LastError() const { return LastError_String; }
+    // The system's error number behind the latest failure that had one since the opening (a full
+    // disk: ENOSPC); 0 when none did.
+    int LastSystemError() const { return LastSystemError_Integer; }
 
     // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?). A QString
     // value binds as text (a null QString as empty text, never as NULL), integers as integers,
@@ -80,10 +83,12 @@ private:
              const QVariantList &values);
     bool PinCipherSettings();
     void NoteError(const QString &what = QString());
+    void NoteSystemError();
 
     sqlite3 *My_Connection = nullptr;
     QHash<QString, sqlite3_stmt *> Statement_Cache;
     QString LastError_String;
+    int LastSystemError_Integer = 0;
     bool Writable_Boolean = false;
     bool MissingTable_Boolean = false;
     int Statement_Count = 0;

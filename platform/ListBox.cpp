@@ -296,8 +296,24 @@ void ListBox::SetColumnWidth(int column, int width)
     ShareWidth();
 }
 
+void ListBox::SetSharedMinimumText(int column, const QString &sample, bool bold)
+{
+    SharedMinimum_Widths.insert(column, TextWidth(sample, bold));
+    ShareWidth();
+}
+
+// As the cells are drawn: the text's advance within the style's text margins and our own.
+int ListBox::TextWidth(const QString &text, bool bold) const
+{
+    QFont bolder = font();
+    bolder.setBold(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QFontMetrics(bolder).horizontalAdvance(VisibleText::Cell(text)) + 4 * margin + 2;
+}
+
 // The columns without a set width share the rest of the viewport's width (the heading row's),
-// the last of them taking what the equal parts leave over.
+// the last of them taking what the equal parts leave over; one with a least width takes that
+// when its part would be smaller.
 void ListBox::ShareWidth()
 {
     if (UserSized_Boolean || Sharing_Boolean)
@@ -317,6 +333,25 @@ void ListBox::ShareWidth()
     if (shared.isEmpty())
         return;
     rest = std::max(0, rest);
+    QHash<int, int> widths;
+    for (bool again = true; again && shared.size() > 1;) {
+        again = false;
+        const int equal = rest / int(shared.size());
+        for (qsizetype i = 0; i < shared.size(); ++i) {
+            const int least = SharedMinimum_Widths.value(shared.at(i), 0);
+            if (least > equal) {
+                widths.insert(shared.at(i), least);
+                rest = std::max(0, rest - least);
+                shared.removeAt(i);
+                again = true;
+                break;
+            }
+        }
+    }
+    Sharing_Boolean = true;
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+        heading->resizeSection(it.key(), it.value());
+    Sharing_Boolean = false;
     const int part = rest / int(shared.size());
     Sharing_Boolean = true;
     for (qsizetype i = 0; i < shared.size(); ++i)

@@ -52,6 +52,11 @@ public:
     // on every column keeps the width it has and the last one takes what is left over.
     void SetColumnWidth(int column, int width);
     int ColumnWidth(int column) const;
+    // A sharing column is never narrower than the sample text needs to show whole, in bold when
+    // its cells may be drawn bold; the other sharing columns divide what it leaves.
+    void SetSharedMinimumText(int column, const QString &sample, bool bold);
+    // The width a cell needs to show the text whole.
+    int TextWidth(const QString &text, bool bold) const;
     void SetColumnResizable(int column, bool resizable);
     int ColumnsWidth() const;
     void SetHeadingsSort(bool sorts);            // false: a heading click only raises HeadingClicked
@@ -183,6 +188,7 @@ private:
     Qt::SortOrder SortOrder_Value = Qt::AscendingOrder;
 
     QSet<int> WidthSet_Columns;                  // columns whose width was set
+    QHash<int, int> SharedMinimum_Widths;        // the least width of a sharing column
     bool Sharing_Boolean = false;                // the list itself is sizing the columns
     bool HeadingPressed_Boolean = false;         // a mouse button is down on the heading row
     bool UserSized_Boolean = false;              // the user has resized a column

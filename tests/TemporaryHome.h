@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 // A temporary HOME for one test or benchmark program, with the XDG folders inside it, so that
-// nothing it does reaches the user's own files. Made before the application object, gone after.
+// nothing it does reaches the user's own files, and a copy of the program that it starts looks for
+// VMware's tools only in a folder of this home that holds none (a test that wants tools names the
+// fakes' folder instead). Made before the application object, gone after.
 class TemporaryHome
 {
 public:
@@ -19,6 +21,7 @@ public:
         setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
         setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
         setenv("XDG_RUNTIME_DIR", (home + "/runtime").constData(), 1);
+        setenv("BRASTONWICK_TEST_TOOLS_FOLDER", (home + "/no-tools").constData(), 1);
         QDir().mkpath(Dir.path() + QStringLiteral("/runtime"));
         QFile::setPermissions(Dir.path() + QStringLiteral("/runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

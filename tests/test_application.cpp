@@ -1,7 +1,10 @@
 #include "TestMain.h"
+#include "support/NoFileGrows.h"
 #include "support/RunnerQueue.h"
+#include "support/TestFiles.h"
 
 #include "app/Brastonwick_Application.h"
+#include "app/Configuration_Save.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
@@ -16,6 +19,9 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -180,11 +186,14 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("told");
-        QTest::newRow("a folder in the lock file's place") << "folder" << true;
-        QTest::newRow("a read-only data folder") << "read-only" << true;
-        QTest::newRow("the data folder is a symbolic link") << "link" << true;
-        QTest::newRow("a lock left by a process that is gone") << "stale" << false;
-        QTest::newRow("a lock file that is not one") << "garbage" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in the lock file's place") << "folder" << true << "a folder is in its place";
+        QTest::newRow("a read-only data folder") << "read-only" << true << "permission denied";
+        QTest::newRow("the data folder is a symbolic link") << "link" << true << "the data folder is a symbolic link";
+        // Nothing can be written (as on a full disk): the system's reason is told.
+        QTest::newRow("no file can grow") << "no room" << true << QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("a lock left by a process that is gone") << "stale" << false << "";
+        QTest::newRow("a lock file that is not one") << "garbage" << false << "";
     }
 
     void lockFailuresAreToldAndTheProgramRuns()
@@ -193,6 +202,7 @@ private slots:
         // to take the lock is told on standard error and in the system log, and the program runs.
         QFETCH(QString, fault);
         QFETCH(bool, told);
+        QFETCH(QString, reason);
         const QString folder = Brastonwick_Application::DataFolderPath();
         const QString lockPath = folder + QStringLiteral("/.org.brastonwick.Brastonwick.lock");
         QDir(folder).removeRecursively();
@@ -208,6 +218,8 @@ private slots:
         } else if (fault == QLatin1String("link")) {
             QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
             QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else if (fault == QLatin1String("no room")) {
+            QVERIFY(QDir().mkpath(folder));
         } else {
             QVERIFY(QDir().mkpath(folder));
             QFile file(lockPath);
@@ -218,8 +230,14 @@ private slots:
                            : QByteArray("\x01\x02 not a lock"));
         }
 
+        const QString vmrun = MakeFile(QStringLiteral("vmrun"));
         SystemLog::SetCapture(true);
-        App()->Event_Open({MakeFile(QStringLiteral("vmrun"))});
+        {
+            std::optional<NoFileGrows> noRoom;
+            if (fault == QLatin1String("no room"))
+                noRoom.emplace();
+            App()->Event_Open({vmrun});
+        }
         const QStringList logged = SystemLog::TakeCaptured();
         SystemLog::SetCapture(false);
 
@@ -227,14 +245,23 @@ private slots:
         QVERIFY(!App()->QuitRequested());
         QVERIFY(!App()->vmRun_String.isEmpty());     // the start went on
         QVERIFY(App()->My_BrastonwickShell);
-        QVERIFY(Alerts::TakeRecords().isEmpty());
+        const QList<Alerts::Record> alerts = Alerts::TakeRecords();
         if (told) {
             QCOMPARE(logged.size(), 1);
-            QVERIFY2(logged[0].startsWith(QStringLiteral("Brastonwick: the single-instance lock '") + lockPath),
-                     qPrintable(logged[0]));
-            QVERIFY(logged[0].endsWith(QStringLiteral("running without it.")));
+            QCOMPARE(logged[0], QStringLiteral("Brastonwick: the single-instance lock '") + lockPath +
+                                    QStringLiteral("' could not be taken (") + reason +
+                                    QStringLiteral("); running without it."));
+            QCOMPARE(alerts.size(), 1);
+            QCOMPARE(alerts[0].Text, QStringLiteral("The single-instance lock '") + lockPath +
+                                         QStringLiteral("' could not be taken (") + reason +
+                                         QStringLiteral(").  Brastonwick will run without it."));
+            QVERIFY(alerts[0].Caution);
             QVERIFY(!App()->My_Mutex->isLocked());
+            // The probe leaves nothing behind.
+            if (fault == QLatin1String("no room"))
+                QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         } else {
+            QVERIFY(alerts.isEmpty());
             QCOMPARE(logged, QStringList());
             QVERIFY(App()->My_Mutex->isLocked());
         }
@@ -262,6 +289,43 @@ private slots:
         QDir(lockPath).removeRecursively();
     }
 
+    // A copy of the program that a test starts finds only the tools the test gives it: by
+    // default none, else those of the folder it names.
+    void realProgramLooksForToolsWhereTheTestSays()
+    {
+        const QString none = qEnvironmentVariable("BRASTONWICK_TEST_TOOLS_FOLDER");
+        QVERIFY(none.startsWith(QDir::homePath() + QLatin1Char('/')));
+        QVERIFY(!QFileInfo::exists(none + QStringLiteral("/vmrun")));
+        QVERIFY(!QFileInfo::exists(none + QStringLiteral("/vmware-vdiskmanager")));
+
+        // A store with one machine: the opening starts a status listing with the vmrun found.
+        const QString folder = QDir::homePath() + QStringLiteral("/some tools");
+        const QString vmrun = folder + QStringLiteral("/vmrun");
+        TestFiles::Write(vmrun, "#!/bin/sh\necho \"$@\" >> \"$0.ran\"\necho 'Total running VMs: 0'\n");
+        TestFiles::Write(folder + QStringLiteral("/vmware-vdiskmanager"), "#!/bin/sh\n");
+        for (const QString &tool : {vmrun, folder + QStringLiteral("/vmware-vdiskmanager")})
+            QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner));
+        Configuration_Database::Contents contents;
+        contents.VMs.append({QString(), QStringLiteral("/vms/a.vmx"), QStringLiteral("a.vmx"), QStringLiteral("/vms"),
+                             QStringLiteral("a"), QString(), QString(QChar(30))});
+        QCOMPARE(Configuration_Save::Write(contents), QStringList());
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRASTONWICK_TEST_TOOLS_FOLDER"), folder);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(BRASTONWICK_BINARY), {});
+        QVERIFY(program.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(vmrun + QStringLiteral(".ran")) ||
+                                     program.state() == QProcess::NotRunning,
+                                 20000);
+        program.kill();
+        program.waitForFinished(5000);
+        QFile ran(vmrun + QStringLiteral(".ran"));
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QVERIFY2(ran.readAll().contains("list"), "the status listing ran the given vmrun");
+    }
+
     void secondProgramEndsAtOnceAndSilently()
     {
         // The first run holds the lock while it shows its window; a second start of the real
@@ -278,10 +342,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockPath), 10000);
 
         // The lock follows the database, not the runtime folder: a start without one (or with
-        // another) still meets the first.
+        // another) still meets the first. The runtime folder Qt then makes in the temporary
+        // folder is made in this test's home, which goes when the test ends.
         QProcess second;
         QProcessEnvironment secondEnv = env;
         secondEnv.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        const QString temporary = QDir::homePath() + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(temporary));
+        secondEnv.insert(QStringLiteral("TMPDIR"), temporary);
         second.setProcessEnvironment(secondEnv);
         second.setProcessChannelMode(QProcess::MergedChannels);
         second.start(QStringLiteral(BRASTONWICK_BINARY), {});

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "support/NoFileGrows.h"
 #include "support/RunnerQueue.h"
 #include "support/StoreFiles.h"
 
@@ -21,6 +22,9 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -822,7 +826,13 @@ private slots:
         QTest::newRow("an insert half-way") << "statement" << 14 << CannotCreateFile;
         QTest::newRow("the last insert") << "statement" << -2 << CannotCreateFile;
         QTest::newRow("the commit") << "statement" << -1 << CannotCreateFile;
-        QTest::newRow("folder not writable") << "read-only folder" << 0 << CannotCreateFile;
+        // Root is kept out by the immutable flag, others by the folder's mode.
+        QTest::newRow("folder not writable") << "read-only folder" << 0
+                                             << CannotCreateFile + "\n\n" +
+                                                    QString::fromLocal8Bit(std::strerror(geteuid() == 0 ? EPERM : EACCES)) + ".";
+        // As on a full disk: the system's reason follows.
+        QTest::newRow("no file can grow") << "no room" << 0
+                                          << CannotCreateFile + "\n\n" + QString::fromLocal8Bit(std::strerror(EFBIG)) + ".";
     }
 
     void failureKeepsThePreviousFile()
@@ -839,13 +849,19 @@ private slots:
         Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
         App()->Host_Dictionary.SetValue(QStringLiteral("new.example"), QStringLiteral("x"));
 
+        std::optional<NoFileGrows> noRoom;
         if (fault == QLatin1String("statement"))
             Database::SetFailingStatement(statement > 0 ? statement : count + 1 + statement);
+        else if (fault == QLatin1String("no room"))
+            noRoom.emplace();
         else if (!SetFolderWritable(false)) {
             QSKIP("No way here to make a folder that root cannot write");
         }
 
-        VerifyQuitEnded(App()->CancelQuit());
+        const bool cancelled = App()->CancelQuit();
+        noRoom.reset();
+        VerifyQuitEnded(cancelled);
+        QVERIFY(!Configuration_Save::LastWritten());
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].Text, alert);
@@ -865,6 +881,7 @@ private slots:
         QVERIFY(App()->My_Mutex->tryLock(0));
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
+        QVERIFY(Configuration_Save::LastWritten());
         Expected read;
         QVERIFY(ReadTables(&read));
         QCOMPARE(read.Logs[0][3].section(RS, 0, 0), QStringLiteral("Changed"));
@@ -877,7 +894,8 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("alert");
-        QTest::newRow("the file's place is a folder") << "folder" << CannotCreateFile;
+        QTest::newRow("the file's place is a folder") << "folder"
+                                                      << CannotCreateFile + "\n\n" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ".";
         QTest::newRow("no application data folder") << "data folder" << CannotCreateFolder;
     }
 

@@ -560,6 +560,27 @@ private slots:
              .Texts = Texts({{Rules::Source, "<vmPath>/<vmName>.vmx"}}), .Action = -1, .Message = "'<vmPath>/<vmName>.vmx' is not a Virtual Disk."});
         add({.Name = "Defragment/placeholder in capitals kept", .Command = "Defragment Disk",
              .Texts = Texts({{Rules::Source, "<VMPATH>/x.vmdk"}}), .Parameters = Q("<VMPATH>/x.vmdk"), .Words = {"<VMPATH>/x.vmdk"}});
+        // A path with placeholders that does not begin with the machine's path is a host path
+        // all the same: "~" is the home folder and a relative path starts in the current one.
+        add({.Name = "Defragment/placeholder under ~", .Command = "Defragment Disk",
+             .Texts = Texts({{Rules::Source, "~/disks/<vmName>.vmdk"}}), .Parameters = Q("$HOMEDIR/disks/<vmName>.vmdk"),
+             .Words = {"$HOMEDIR/disks/<vmName>.vmdk"}, .Shown = Texts({{Rules::Source, "$HOMEDIR/disks/<vmName>.vmdk"}})});
+        add({.Name = "Defragment/relative, beginning with a name placeholder in capitals", .Command = "Defragment Disk",
+             .Texts = Texts({{Rules::Source, "<VMNAME>-new.vmdk"}}), .Parameters = Q("$DIR/<VMNAME>-new.vmdk"),
+             .Words = {"$DIR/<VMNAME>-new.vmdk"}, .Shown = Texts({{Rules::Source, "$DIR/<VMNAME>-new.vmdk"}})});
+        add({.Name = "Defragment/relative folders before a placeholder", .Command = "Defragment Disk",
+             .Texts = Texts({{Rules::Source, "disks/../d/My <vmName>/<VMPath>.vmdk"}}),
+             .Parameters = Q("$DIR/d/My <vmName>/<VMPath>.vmdk"), .Words = {"$DIR/d/My <vmName>/<VMPath>.vmdk"},
+             .Shown = Texts({{Rules::Source, "$DIR/d/My <vmName>/<VMPath>.vmdk"}})});
+        add({.Name = "Create/target placeholder under ~", .Command = "Create Disk",
+             .Texts = Texts({{Rules::Target, "~/<vmName>.vmdk"}}),
+             .Parameters = Join({"-a lsilogic", "-s 8GB", "-t 0", Q("$HOMEDIR/<vmName>.vmdk")}),
+             .Words = {"-a", "lsilogic", "-s", "8GB", "-t", "0", "$HOMEDIR/<vmName>.vmdk"},
+             .Shown = Texts({{Rules::Target, "$HOMEDIR/<vmName>.vmdk"}})});
+        add({.Name = "Create/target beginning with the machine's path in capitals kept", .Command = "Create Disk",
+             .Texts = Texts({{Rules::Target, "<VMPATH>/../<vmName>.vmdk"}}),
+             .Parameters = Join({"-a lsilogic", "-s 8GB", "-t 0", Q("<VMPATH>/../<vmName>.vmdk")}),
+             .Words = {"-a", "lsilogic", "-s", "8GB", "-t", "0", "<VMPATH>/../<vmName>.vmdk"}});
         add({.Name = "Shrink/source emptied", .Command = "Shrink Disk", .Texts = Texts({{Rules::Source, " "}}), .Action = -1,
              .Message = "Please provide a 'Source'.", .Shown = Texts({{Rules::Source, ""}})});
         add({.Name = "Check Chain/hostile disk", .Command = "Check Disk Chain", .Texts = Texts({{Rules::Source, hostile}}),

@@ -5,10 +5,12 @@
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
 #include "execution/List_Shell.h"
+#include "log/Log_Entry.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/Download_Offer.h"
 #include "main_window/Canvas.h"
 #include "main_window/Help_Window.h"
 #include "platform/Pictures.h"
@@ -30,14 +32,11 @@
 #include <functional>
 
 namespace {
-const QString VmrunOffer = QStringLiteral(
-    "vmRun was not found.  It is needed by Brastonwick and commands in the VMware VIX API, which is used to "
-    "control virtual machines and automate guest operations on virtual machines.\n\nvmRun is usually "
-    "installed with VMware Fusion.  Would you like to download VMware Fusion?");
-const QString VDiskOffer = QStringLiteral(
-    "VMware-vDiskManager was not found.  It is needed by commands in the VMware Virtual Disk Development "
-    "Kit, which are used to create, manage and modify virtual disks.\n\nVMware-vDiskManager is usually "
-    "installed with VMware Fusion.  Would you like to download VMware Fusion?");
+// The offers of this platform, for the paths the application object looked at.
+QString VmrunOffer()
+{
+    return Download_Offer::Question(Download_Offer::Tool::vmRun, Download_Offer::Current(), App()->vmRunCandidates_List);
+}
 const QString EmptyInventory = QStringLiteral(
     "No Virtual Machines were found.\n\nTo add Virtual Machines, click the Add button in the toolbar.");
 const QString CannotOpen =
@@ -675,13 +674,14 @@ private slots:
     void openingWithoutVmrun()
     {
         App()->vmRun_String.clear();
+        App()->vmRunCandidates_List = {QStringLiteral("/usr/bin/vmrun"), QStringLiteral("/opt/vmrun")};
         Brastonwick_Window *window = NewWindow();
         window->VM_Listbox->DeleteAllRows();
         Alerts::QueueAnswer(false);             // declines the download offer
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
         QCOMPARE(records.size(), 1);
-        QCOMPARE(records.first().Text, VmrunOffer);
+        QCOMPARE(records.first().Text, VmrunOffer());
         QVERIFY(records.first().Question);
         QVERIFY(records.first().Caution);
         QVERIFY(window->isVisible());
@@ -705,8 +705,10 @@ private slots:
         window->VM_Listbox->DeleteAllRows();
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         Alerts::QueueAnswer(false);
-        window->Event_Open({Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"))});
-        QCOMPARE(Alerts::TakeTexts(), QStringList({VDiskOffer, EmptyInventory}));
+        const QString missing = Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"));
+        window->Event_Open({missing});
+        const QString offer = Download_Offer::Question(Download_Offer::Tool::vDiskManager, Download_Offer::Current(), {missing});
+        QCOMPARE(Alerts::TakeTexts(), QStringList({offer, EmptyInventory}));
         QVERIFY(window->vDiskManager_String.isEmpty());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
         QVERIFY(window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
@@ -767,7 +769,11 @@ private slots:
                                      QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const auto verifyShared = [](ListBox *list, int firstShared) {
+        // A failed entry's end time shows whole in bold: the Completed column takes at least
+        // that room, the others share what it leaves.
+        const QString date = QStringLiteral("2026-12-01 09:05:00");
+        const int boldDate = window->Log_Listbox->TextWidth(date, true);
+        const auto verifyShared = [](ListBox *list, int firstShared, int wider = -1, int least = 0) {
             const int columns = list->columnCount();
             int total = 0;
             for (int column = 0; column < columns; ++column)
@@ -776,12 +782,16 @@ private slots:
             // Equal parts, the last one taking what the parts leave over.
             const int part = list->ColumnWidth(firstShared);
             for (int column = firstShared; column < columns - 1; ++column)
-                QCOMPARE(list->ColumnWidth(column), part);
+                if (column != wider)
+                    QCOMPARE(list->ColumnWidth(column), part);
             QVERIFY(list->ColumnWidth(columns - 1) >= part);
             QVERIFY(list->ColumnWidth(columns - 1) < part + columns);
+            if (wider >= 0) {
+                QCOMPARE(list->ColumnWidth(wider), std::max(part, least));
+            }
         };
         const auto verifyBoth = [&] {
-            verifyShared(window->Log_Listbox, 0);
+            verifyShared(window->Log_Listbox, 0, Log_Entry::CompletedColumn, boldDate);
             verifyShared(window->VM_Listbox, 1);
             QCOMPARE(window->VM_Listbox->ColumnWidth(0), window->VM_Listbox->HeaderHeight());
         };
@@ -789,6 +799,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const int designed = window->Log_Listbox->ColumnWidth(0);
+        // At the designed size the equal part is too narrow for it.
+        QVERIFY2(designed < boldDate, qPrintable(QStringLiteral("%1 %2").arg(designed).arg(boldDate)));
+        QFont bold = window->Log_Listbox->font();
+        bold.setBold(true);
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(date) < window->Log_Listbox->ColumnWidth(Log_Entry::CompletedColumn));
+        QVERIFY(window->Log_Listbox->TextWidth(date, false) <= window->Log_Listbox->TextWidth(date, true));
 
         // Opened on a larger screen, the window grows to twice its height.
         window->ApplyOpeningFrameRules({{1920, QRect(0, 30, 1920, 1050)}});
@@ -834,7 +850,7 @@ private slots:
         Alerts::QueueAnswer(false);
         window->Event_Open({});
         QVERIFY(window->isFullScreen());
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 
     // A database that cannot be opened is told once, before the splash and the tool checks;
@@ -856,14 +872,14 @@ private slots:
         QCOMPARE(records.at(0).Text, CannotOpen);
         QVERIFY(records.at(0).Caution);
         QVERIFY(!records.at(0).Question);
-        QCOMPARE(records.at(1).Text, VmrunOffer);
+        QCOMPARE(records.at(1).Text, VmrunOffer());
         QVERIFY(window->isVisible());
 
         App()->Shift_Boolean = true;
         window = NewWindow();
         Alerts::QueueAnswer(false);
         window->Event_Open({});
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 
     void noDatabaseNoAlert()
@@ -872,7 +888,7 @@ private slots:
         Brastonwick_Window *window = NewWindow();
         Alerts::QueueAnswer(false);
         window->Event_Open({});
-        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer});
+        QCOMPARE(Alerts::TakeTexts(), QStringList{VmrunOffer()});
     }
 };
 

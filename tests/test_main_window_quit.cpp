@@ -1,9 +1,12 @@
 #include "TestMain.h"
+#include "support/NoFileGrows.h"
 #include "support/RunnerQueue.h"
 #include "support/ScenarioProcess.h"
 #include "test_main_window_support.h"
 
+#include "app/Configuration_Save.h"
 #include "execution/Brastonwick_Shell.h"
+#include "main_window/Download_Offer.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/ProgramVersion.h"
@@ -14,12 +17,16 @@
 #include "platform/ListBox.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 const char ScenarioVariable[] = "BRASTONWICK_QUIT_SCENARIO";
-const QString Rerun = QStringLiteral("After downloading and installing VMware Fusion, please rerun Brastonwick.");
+const QString Rerun = Download_Offer::AfterDownload(Download_Offer::Current());
+const QUrl ProductPage(Download_Offer::PageAddress(Download_Offer::Current()));
 const QString UpdateQuestion =
     QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?");
 
@@ -45,6 +52,17 @@ private:
         return tool;
     }
 
+    // The application and its main window opened with both tools found, the opening's alerts
+    // taken.
+    Brastonwick_Window *OpenWithTools()
+    {
+        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
+        Brastonwick_Window *window = Brastonwick_Window::Instance();
+        window->Event_Open({VDiskManager()});
+        Alerts::TakeRecords();
+        return window;
+    }
+
     // After a quit: the window closed, the quit routine ran once, and the application ended.
     static bool Quit(Brastonwick_Window *window)
     {
@@ -61,7 +79,7 @@ private slots:
     void scenarios_data()
     {
         QTest::addColumn<QString>("scenario");
-        for (const char *name : {"quitThroughTheMenu", "closingTheWindowQuits", "acceptingTheVmrunOffer",
+        for (const char *name : {"quitThroughTheMenu", "quitThroughTheMenuWhoseSaveFails", "closingTheWindowQuits", "acceptingTheVmrunOffer",
                                  "acceptingTheVDiskManagerOffer", "acceptingTheUpdate", "quitDuringTheSplash",
                                  "quitDuringTheUpdateRequest"})
             QTest::newRow(name) << QString::fromLatin1(name);
@@ -86,10 +104,33 @@ private slots:
         window->Event_Open({VDiskManager()});
         QVERIFY(window->isVisible());
         QVERIFY(!App()->QuitRequested());
-        window->FileQuit()->trigger();
+        QEventLoop run;
+        QTimer::singleShot(0, window, [window] { window->FileQuit()->trigger(); });
+        QCOMPARE(run.exec(), 0);
         QVERIFY(Quit(window));
         // The quit routine saved the configuration.
         QVERIFY(QFile::exists(Brastonwick_Application::DatabasePath()));
+    }
+
+    // A save that cannot write (here no file can grow, as on a full disk) is told with the
+    // system's reason, and the run ends with status 1.
+    void quitThroughTheMenuWhoseSaveFails()
+    {
+        if (!InScenarioProcess())
+            QSKIP("runs in a process of its own");
+        Brastonwick_Window *window = OpenWithTools();
+        QEventLoop run;
+        int status = -1;
+        {
+            NoFileGrows full;
+            QTimer::singleShot(0, window, [window] { window->FileQuit()->trigger(); });
+            status = run.exec();
+        }
+        QCOMPARE(status, 1);
+        QVERIFY(Quit(window));
+        QCOMPARE(Alerts::TakeTexts(), QStringList{Configuration_Save::CannotCreateFile(
+                                          QString::fromLocal8Bit(std::strerror(EFBIG)))});
+        QVERIFY(!QFile::exists(Brastonwick_Application::DatabasePath()));
     }
 
     // Closing the main window quits through the quit routine; commands still executing are
@@ -98,10 +139,7 @@ private slots:
     {
         if (!InScenarioProcess())
             QSKIP("runs in a process of its own");
-        App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
-        Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->Event_Open({VDiskManager()});
-        Alerts::TakeRecords();
+        Brastonwick_Window *window = OpenWithTools();
 
         // An execution across hosts in progress, of an entry of the log.
         const int row = window->Log_Listbox->AddRow({"2026-01-01 10:00:00", "", "", "Start", "", "", ""});
@@ -134,7 +172,7 @@ private slots:
         QVERIFY(records.at(0).Question && records.at(0).Answer);
         QCOMPARE(records.at(1).Text, Rerun);
         QVERIFY(!records.at(1).Caution && !records.at(1).Question);
-        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{ProductPage});
         QVERIFY(Quit(window));
         // The opening ended there: no toolbar states, no update check.
         QVERIFY(window->ToolButtonEnabled(QStringLiteral("Edit")));
@@ -154,7 +192,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts.at(0).startsWith(QStringLiteral("VMware-vDiskManager was not found.")));
         QCOMPARE(texts.at(1), Rerun);         // no empty-inventory message after it
-        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{WebPages::Address(WebPages::Page::VMwareFusionDownload)});
+        QCOMPARE(WebPages::TakeOpened(), QList<QUrl>{ProductPage});
         QVERIFY(Quit(window));
         QCOMPARE(Server->Requests(), 0);
     }

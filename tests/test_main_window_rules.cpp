@@ -2,6 +2,7 @@
 
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "main_window/Download_Offer.h"
 #include "platform/FrameFitting.h"
 #include "main_window/Help_Window.h"
 #include "main_window/SplitterRules.h"
@@ -74,7 +75,78 @@ private slots:
     void versionComparison_data();
     void versionComparison();
     void makerAddressesAreEncoded();
+
+    void downloadOffers_data();
+    void downloadOffers();
 };
+
+Q_DECLARE_METATYPE(Download_Offer::Platform)
+Q_DECLARE_METATYPE(Download_Offer::Tool)
+
+// The offers of a missing tool name the platform's VMware product; on Linux the question lists
+// where the tool was looked for. macOS keeps the texts as they always were.
+void TestMainWindowRules::downloadOffers_data()
+{
+    using P = Download_Offer::Platform;
+    using T = Download_Offer::Tool;
+    QTest::addColumn<P>("platform");
+    QTest::addColumn<T>("tool");
+    QTest::addColumn<QStringList>("lookedAt");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("page");
+
+    const QString vmrunNeeded = "vmRun was not found.  It is needed by Brastonwick and commands in the VMware VIX API, "
+                                "which is used to control virtual machines and automate guest operations on virtual "
+                                "machines.";
+    const QString diskNeeded = "VMware-vDiskManager was not found.  It is needed by commands in the VMware Virtual Disk "
+                               "Development Kit, which are used to create, manage and modify virtual disks.";
+    const QString fusionAfter = "After downloading and installing VMware Fusion, please rerun Brastonwick.";
+    const QString workstationAfter = "After downloading and installing VMware Workstation, please rerun Brastonwick.";
+    const QString fusionPage = "https://www.vmware.com/go/downloadfusion";
+    const QString workstationPage = "https://www.vmware.com/go/downloadworkstation";
+    const QStringList vmrunPaths{"/Applications/VMware Fusion.app/Contents/Library/vmrun", "/usr/bin/vmrun"};
+    const QStringList diskPaths{"/usr/bin/vmware-vdiskmanager"};
+
+    QTest::newRow("macOS, vmrun") << P::MacOS << T::vmRun << vmrunPaths
+        << vmrunNeeded + "\n\nvmRun is usually installed with VMware Fusion.  Would you like to download VMware Fusion?"
+        << fusionAfter << fusionPage;
+    QTest::newRow("macOS, vmware-vdiskmanager") << P::MacOS << T::vDiskManager << diskPaths
+        << diskNeeded + "\n\nVMware-vDiskManager is usually installed with VMware Fusion.  Would you like to "
+                        "download VMware Fusion?"
+        << fusionAfter << fusionPage;
+    QTest::newRow("Linux, vmrun") << P::Linux << T::vmRun << vmrunPaths
+        << vmrunNeeded + "\n\nBrastonwick looked for it here:\n/Applications/VMware Fusion.app/Contents/Library/vmrun\n"
+                         "/usr/bin/vmrun\n\nvmRun is usually installed with VMware Workstation.  Would you like to "
+                         "download VMware Workstation?"
+        << workstationAfter << workstationPage;
+    QTest::newRow("Linux, vmware-vdiskmanager") << P::Linux << T::vDiskManager << diskPaths
+        << diskNeeded + "\n\nBrastonwick looked for it here:\n/usr/bin/vmware-vdiskmanager\n\nVMware-vDiskManager is "
+                        "usually installed with VMware Workstation.  Would you like to download VMware Workstation?"
+        << workstationAfter << workstationPage;
+    QTest::newRow("Linux, looked nowhere") << P::Linux << T::vmRun << QStringList()
+        << vmrunNeeded + "\n\nvmRun is usually installed with VMware Workstation.  Would you like to download VMware "
+                         "Workstation?"
+        << workstationAfter << workstationPage;
+}
+
+void TestMainWindowRules::downloadOffers()
+{
+    QFETCH(Download_Offer::Platform, platform);
+    QFETCH(Download_Offer::Tool, tool);
+    QFETCH(QStringList, lookedAt);
+    QFETCH(QString, question);
+    QFETCH(QString, after);
+    QFETCH(QString, page);
+    QCOMPARE(Download_Offer::Question(tool, platform, lookedAt), question);
+    QCOMPARE(Download_Offer::AfterDownload(platform), after);
+    QCOMPARE(Download_Offer::PageAddress(platform), page);
+#ifdef Q_OS_MACOS
+    QCOMPARE(Download_Offer::Current(), Download_Offer::Platform::MacOS);
+#else
+    QCOMPARE(Download_Offer::Current(), Download_Offer::Platform::Linux);
+#endif
+}
 
 void TestMainWindowRules::splitterSteps_data()
 {

@@ -256,9 +256,11 @@ private slots:
         Poller()->Run();
         QVERIFY(Poller()->IsRunning());
         QVERIFY(!Poller()->IsPausing());
-        QTest::qWait(50);
+        // Once the listing's tool runs (it then sleeps), Run does nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!Begun().isEmpty(), 10000);
         Poller()->Run();
         Poller()->Run();
+        QVERIFY(Poller()->IsRunning());
         QTRY_VERIFY_WITH_TIMEOUT(Poller()->IsPausing(), 10000);
         QCOMPARE(Begun(), (QStringList{"slow list", "slow listregisteredvm"}));
 

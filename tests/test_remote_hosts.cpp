@@ -710,7 +710,7 @@ private slots:
         Import()->SetTimeLimit(200);
         QVERIFY(AddRemoteHosts({Enter(2, "slow.example", "", "root", "pw")}));
         QCOMPARE(Alerts::TakeTexts(), QStringList{"Unable to add Remote Host 'slow.example'.\n\n'" FAKE_TOOLS_DIR
-                                                  "/vmrun' gave no answer within 0.2 seconds"});
+                                                  "/vmrun' gave no answer within 0.2 seconds."});
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
     }
 

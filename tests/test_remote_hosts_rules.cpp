@@ -295,16 +295,20 @@ private slots:
         QTest::newRow("standard error when the output is empty")
             << true << 255 << false << "" << "\nError: Unknown host\n" << "" << "Error: Unknown host";
         QTest::newRow("process text") << true << 127 << false << "" << "" << "Unable to start 'vmrun': no such file"
-                                      << "Unable to start 'vmrun': no such file";
+                                      << "Unable to start 'vmrun': no such file.";
         QTest::newRow("exit code") << true << 3 << false << "\n" << "" << "" << "vmrun ended with exit code 3.";
+        QTest::newRow("crashed before a line") << true << -1 << false << "" << "" << "'vmrun' crashed"
+                                               << "'vmrun' crashed.";
+        QTest::newRow("closed, already a sentence") << true << -1 << false << "" << "" << "'vmrun' was closed."
+                                                    << "'vmrun' was closed.";
         QTest::newRow("crashed after a line") << false << -1 << false << "Total running VMs: 2\n" << ""
                                               << "'vmrun' crashed" << "Total running VMs: 2";
         // A tool closed at its time limit: the limit, whatever it printed before.
         QTest::newRow("time limit") << true << -1 << true << "" << "" << "'/usr/bin/vmrun' gave no answer within 10 seconds"
-                                    << "'/usr/bin/vmrun' gave no answer within 10 seconds";
+                                    << "'/usr/bin/vmrun' gave no answer within 10 seconds.";
         QTest::newRow("time limit after a header")
             << true << -1 << true << "Total registered VMs: 3\n[ds] a/a.vmx\n" << "Warning: slow\n"
-            << "'/usr/bin/vmrun' gave no answer within 10 seconds" << "'/usr/bin/vmrun' gave no answer within 10 seconds";
+            << "'/usr/bin/vmrun' gave no answer within 10 seconds" << "'/usr/bin/vmrun' gave no answer within 10 seconds.";
         // A tool that ended well without a listing: what is wrong with its answer.
         QTest::newRow("nothing") << true << 0 << false << "" << "" << "" << "vmrun listed no Virtual Machines.";
         QTest::newRow("nothing but a warning") << true << 0 << false << "\n" << "Warning: license expires\n" << ""

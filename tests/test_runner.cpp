@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -415,6 +416,35 @@ private slots:
         QCOMPARE(List()->Cell(RowOf(id), 2), T);
     }
 
+    // The time limit is each line's own: lines that each end well within it run to the entry's
+    // end though together they take longer. The seconds of the progress count from the entry's
+    // start, so they pass lines that each take less than a second.
+    void theLimitIsEachLinesAndTheSecondsTheEntrys()
+    {
+        qputenv("FAKE_VMRUN_SLEEP", "0.4");
+        const int count = 5;                         // 2 s together, beyond the 1.5 s limit
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << Line("ok");
+        const int row = AddEntry(lines);
+        const int id = IdOf(row);
+        int most = -1;
+        QObject watching;
+        connect(Runner(), &Brastonwick_Shell::ProgressChanged, &watching, [&most](int, const QString &progress) {
+            most = std::max(most, progress.section(QStringLiteral(", "), -1).chopped(2).toInt());
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Execute(row);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), count * Limit + 10000);
+        QVERIFY(clock.elapsed() > Limit);
+        const QString result = ResultOf(RowOf(id));
+        QVERIFY2(!result.contains(QStringLiteral("Unresponsive")), qPrintable(result));
+        QCOMPARE(result.count(QStringLiteral("\nstarted")), count);
+        QCOMPARE(List()->CellHelpTag(RowOf(id), 2), QString());
+        QVERIFY2(most >= 1, qPrintable(QString::number(most)));
+    }
+
     // While the result window shows a running entry, it only appends what is new; it follows the
     // end while the view is there and stays where the user scrolled otherwise; another entry
     // shown fills the text once, whole.
@@ -494,7 +524,9 @@ private slots:
         Execute(row);
         QTRY_VERIFY_WITH_TIMEOUT(Idle(), 30000);
 
-        const qint64 kept = ChildProcess::DefaultOutputKeptBytes;
+        // The first and the last 4 MiB, whatever the program's constant says.
+        const qint64 kept = 4 * 1024 * 1024;
+        QVERIFY(content.size() > 2 * kept);
         QString output = QString::fromLatin1(content.left(kept));
         if (!output.endsWith('\n'))
             output += '\n';
@@ -692,7 +724,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Runner()->Snapshot().Parts.size() == 2, 1000);
         // Both of K's lines ended while H's first still runs.
         QCOMPARE(Runner()->Snapshot().Parts, (QStringList{"H" + US + lines.at(0), "H" + US + lines.at(2)}));
-        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 3000);
+        // H's lines end at the limit each, one after the other: the guard leaves room beyond both.
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), 2 * Limit + 10000);
         const QString header = T + "\nSimultaneous execution across all hosts is in progress . . .";
         const QString block = "\n\n" + T + "\n";
         QCOMPARE(ResultOf(row), header + block + Masked(lines.at(1)) + block + Masked(lines.at(3)) + block +

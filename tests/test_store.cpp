@@ -16,6 +16,8 @@
 #include "platform/FrameFitting.h"
 #include "platform/ListBox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QRandomGenerator>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,8 +286,11 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("alert");
-        QTest::newRow("a file where the folder should be") << "folder is a file" << Configuration_Save::CannotCreateFolder();
-        QTest::newRow("a folder where the file should be") << "file is a folder" << Configuration_Save::CannotCreateFile();
+        // With the system's reason when it gave one.
+        QTest::newRow("a file where the folder should be")
+            << "folder is a file" << Configuration_Save::CannotCreateFolder(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        QTest::newRow("a folder where the file should be")
+            << "file is a folder" << Configuration_Save::CannotCreateFile(QString::fromLocal8Bit(std::strerror(EISDIR)));
         QTest::newRow("a statement fails") << "statement" << Configuration_Save::CannotCreateFile();
     }
 
