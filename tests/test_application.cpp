@@ -306,8 +306,8 @@ private slots:
         for (const QString &tool : {vmrun, folder + QStringLiteral("/vmware-vdiskmanager")})
             QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner));
         Configuration_Database::Contents contents;
-        contents.VMs.append({QString(), QStringLiteral("/vms/a.vmx"), QStringLiteral("a.vmx"), QStringLiteral("/vms"),
-                             QStringLiteral("a"), QString(), QString(QChar(30))});
+        contents.VMs.append(VM_Row::Restored(QString(), QStringLiteral("/vms/a.vmx"), QStringLiteral("a.vmx"),
+                                            QStringLiteral("/vms"), QStringLiteral("a"), QString(), QString()));
         QCOMPARE(Configuration_Save::Write(contents), QStringList());
 
         QProcess program;
