@@ -470,8 +470,8 @@ private slots:
                 else if (entry.startsWith(QLatin1String("VirtualMachine")))
                     Window->MenuItem(entry)->trigger();
                 else
-                    Window->My_Toolbar_DropDownMenuAction(Window->ToolButton_Dictionary.value(QStringLiteral("Edit")),
-                                                          Window->DropDownItem(Window->Edit_MenuItem, entry));
+                    Window->My_Toolbar_DropDownMenuAction(Window->ToolButton_Dictionary().value(QStringLiteral("Edit")),
+                                                          Window->DropDownItem(Window->Edit_MenuItem(), entry));
             },
             {Cancel()});
         QCOMPARE(shown.size(), 1);

@@ -158,13 +158,13 @@ private slots:
     void toolbarDictionary()
     {
         const QHash<QString, int> expected{{"Add", 0}, {"Edit", 1}, {"Build", 3}, {"View", 4}, {"Help", 6}};
-        QCOMPARE(Window->ToolButton_Dictionary, expected);
+        QCOMPARE(Window->ToolButton_Dictionary(), expected);
         QVERIFY(!Window->ToolButtonEnabled(QStringLiteral("View")));
         QVERIFY(Window->ToolButtonEnabled(QStringLiteral("Build")));
         Window->SetToolButtonEnabled(QStringLiteral("edit"), false);     // captions ignore case
         QVERIFY(!Window->My_Toolbar->Edit_ToolButton->isEnabled());
         Window->SetToolButtonEnabled(QStringLiteral("Edit"), true);
-        QVERIFY(Window->DropDownItem(Window->Add_MenuItem, QStringLiteral("Remote Hosts")));
+        QVERIFY(Window->DropDownItem(Window->Add_MenuItem(), QStringLiteral("Remote Hosts")));
     }
 
     void caption_data()

@@ -117,7 +117,7 @@ private slots:
     {
         Brastonwick_Window *window = NewWindow();
         const QHash<QString, int> expected{{"Add", 0}, {"Edit", 1}, {"Build", 3}, {"View", 4}, {"Help", 6}};
-        QCOMPARE(window->ToolButton_Dictionary, expected);
+        QCOMPARE(window->ToolButton_Dictionary(), expected);
         QCOMPARE(window->My_Toolbar->Count(), 7);
         QVERIFY(window->ToolButtonEnabled("Add"));
         QVERIFY(window->ToolButtonEnabled("Edit"));
@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(window->ToolButton("View")->toolTip(),
                  QStringLiteral("View, Copy and Execute a Built Command and View any Execution Results"));
         QStringList add, edit;
-        for (QAction *item : window->Add_MenuItem->actions())
+        for (QAction *item : window->Add_MenuItem()->actions())
             add << item->text();
-        for (QAction *item : window->Edit_MenuItem->actions())
+        for (QAction *item : window->Edit_MenuItem()->actions())
             edit << item->text();
         QCOMPARE(add, QStringList({"Virtual Machine", "Path", "Remote Hosts"}));
         QCOMPARE(edit, QStringList({"Guest Logins", "Encryption Passwords"}));
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(Choosers::TakeStartFolders().isEmpty());
         QVERIFY(Alerts::TakeRecords().isEmpty());
         // Add > Virtual Machine reaches the inventory's file chooser (cancelled here).
-        window->My_Toolbar_DropDownMenuAction(0, window->DropDownItem(window->Add_MenuItem, "Virtual Machine"));
+        window->My_Toolbar_DropDownMenuAction(0, window->DropDownItem(window->Add_MenuItem(), "Virtual Machine"));
         QCOMPARE(Choosers::TakeStartFolders().size(), 1);
 
         // Help shows the help window as a sheet of the main window, modal to it.
@@ -239,7 +239,7 @@ private slots:
             if (help)
                 QTest::keyClick(help, Qt::Key_Escape);
         });
-        window->My_Toolbar_Action(window->ToolButton_Dictionary.value("Help"));
+        window->My_Toolbar_Action(window->ToolButton_Dictionary().value("Help"));
         QVERIFY(shown);
         QVERIFY(!Help_Window::Existing());
         QVERIFY(window->ToolButtonEnabled("Help"));
@@ -556,7 +556,7 @@ private slots:
         window->SetToolButtonEnabled("Add", add);
         window->SetToolButtonEnabled("Edit", edit);
         window->SetToolButtonEnabled("View", view);
-        window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->setEnabled(remoteHostsEntry);
+        window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->setEnabled(remoteHostsEntry);
         window->VirtualMachineAddRemoteHosts()->setEnabled(remoteHostsBefore);
 
         // The platform raises the enabling before it shows a menu of the bar.
@@ -686,7 +686,7 @@ private slots:
         QVERIFY(records.first().Caution);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), ProgramVersion::ShortText());
-        QVERIFY(!window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
+        QVERIFY(!window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->isEnabled());
         QVERIFY(!window->VirtualMachineAddRemoteHosts()->isEnabled());
         QVERIFY(window->VirtualMachineAddPath()->isEnabled());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
@@ -709,7 +709,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList({VDiskOffer, EmptyInventory}));
         QVERIFY(window->vDiskManager_String.isEmpty());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
-        QVERIFY(window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
+        QVERIFY(window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->isEnabled());
         // No listing for an empty inventory.
         QCOMPARE(passes.count(), 0);
         QCOMPARE(Server->Requests(), 1);

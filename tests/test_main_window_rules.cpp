@@ -209,7 +209,7 @@ void TestMainWindowRules::splittersThroughTheWindow()
     QTest::mousePress(window->Y_Rectangle, Qt::LeftButton, {}, QPoint(100, 2));
     QTest::mouseMove(window->Y_Rectangle, QPoint(100, -8));
     QTest::mouseRelease(window->Y_Rectangle, Qt::LeftButton, {}, QPoint(100, -8));
-    QCOMPARE(window->Drag_Integer, 2);
+    QCOMPARE(window->Drag_Integer(), 2);
     QCOMPARE(window->Y_Rectangle->geometry(), QRect(0, 387, 800, 4));
     QCOMPARE(window->Log_Listbox->geometry(), QRect(0, 391, 800, 209));
     QCOMPARE(window->Command_Listbox->geometry(), QRect(0, 0, 265, 285));
