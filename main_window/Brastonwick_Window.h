@@ -55,18 +55,6 @@ public:
     static Brastonwick_Window *Instance(LogRestore logRestore = LogRestore::WhileMade);
     static Brastonwick_Window *Existing();      // the open one, or null
 
-    // The controls.
-    ListBox *VM_Listbox = nullptr;
-    ListBox *Log_Listbox = nullptr;
-    RectangleControl *Y_Rectangle = nullptr;
-    Brastonwick_Toolbar *My_Toolbar = nullptr;
-    ListBox *Command_Listbox = nullptr;
-    RectangleControl *X_Rectangle = nullptr;
-    QPlainTextEdit *Command_TextArea = nullptr;
-    RectangleControl *CommandY_Rectangle = nullptr;
-    Brastonwick_MenuBar *My_MenuBar = nullptr;
-    QWidget *Content = nullptr;                 // the content area holding the seven controls
-
     // Fields.
     QString VMs_FolderItem;
     QString vDiskManager_String;
@@ -84,10 +72,11 @@ public:
     // A drop-down item by its caption, e.g. Add > "Remote Hosts".
     QAction *DropDownItem(QMenu *menu, const QString &caption) const;
 
-    // The parts behind the lists.
-    Inventory *My_Inventory = nullptr;
-    Log_Viewer *My_LogViewer = nullptr;
-    Command_Builder *My_CommandBuilder = nullptr;
+    // The parts that own the lists: other parts and the toolbar's and menus' actions read and
+    // change a list only through its owner. The controls themselves are the window's own.
+    Inventory *VMInventory() const { return My_Inventory; }
+    Log_Viewer *LogViewer() const { return My_LogViewer; }
+    Command_Builder *CommandBuilder() const { return My_CommandBuilder; }
 
     // Makes the controls and raises their Open handlers; the window's own opening follows.
     void CreateControls();
@@ -226,6 +215,23 @@ protected:
 
 private:
     friend class Window_Opening;
+
+    // The controls.
+    ListBox *VM_Listbox = nullptr;
+    ListBox *Log_Listbox = nullptr;
+    RectangleControl *Y_Rectangle = nullptr;
+    Brastonwick_Toolbar *My_Toolbar = nullptr;
+    ListBox *Command_Listbox = nullptr;
+    RectangleControl *X_Rectangle = nullptr;
+    QPlainTextEdit *Command_TextArea = nullptr;
+    RectangleControl *CommandY_Rectangle = nullptr;
+    Brastonwick_MenuBar *My_MenuBar = nullptr;
+    QWidget *Content = nullptr;                 // the content area holding the seven controls
+
+    // The parts behind the lists.
+    Inventory *My_Inventory = nullptr;
+    Log_Viewer *My_LogViewer = nullptr;
+    Command_Builder *My_CommandBuilder = nullptr;
 
     void Layout();
     void _CreateControls0();

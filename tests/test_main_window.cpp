@@ -9,6 +9,7 @@
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/Canvas.h"
 #include "main_window/Help_Window.h"
 #include "platform/Pictures.h"
@@ -118,7 +119,7 @@ private slots:
         Brastonwick_Window *window = NewWindow();
         const QHash<QString, int> expected{{"Add", 0}, {"Edit", 1}, {"Build", 3}, {"View", 4}, {"Help", 6}};
         QCOMPARE(window->ToolButton_Dictionary(), expected);
-        QCOMPARE(window->My_Toolbar->Count(), 7);
+        QCOMPARE(MainToolbar(window)->Count(), 7);
         QVERIFY(window->ToolButtonEnabled("Add"));
         QVERIFY(window->ToolButtonEnabled("Edit"));
         QVERIFY(window->ToolButtonEnabled("Build"));
@@ -626,10 +627,10 @@ private slots:
     void menuCommandsReachTheirMethods()
     {
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        window->Log_Listbox->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
-        window->VM_Listbox->SetListIndex(-1);
-        window->Log_Listbox->SetListIndex(-1);
+        MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
+        LogList(window)->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        MachineList(window)->SetListIndex(-1);
+        LogList(window)->SetListIndex(-1);
         window->SetToolButtonEnabled("View", true);
         window->show();
         window->activateWindow();
@@ -659,13 +660,13 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->Command_TextArea->setPlainText(QStringLiteral("Starts a virtual machine."));
-        window->Command_TextArea->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->Command_TextArea));
+        CatalogueText(window)->setPlainText(QStringLiteral("Starts a virtual machine."));
+        CatalogueText(window)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(CatalogueText(window)));
         window->EditSelectAll()->trigger();
-        QCOMPARE(window->Command_TextArea->textCursor().selectedText(), QStringLiteral("Starts a virtual machine."));
+        QCOMPARE(CatalogueText(window)->textCursor().selectedText(), QStringLiteral("Starts a virtual machine."));
         window->EditClear()->trigger();          // read-only: nothing is deleted
-        QCOMPARE(window->Command_TextArea->toPlainText(), QStringLiteral("Starts a virtual machine."));
+        QCOMPARE(CatalogueText(window)->toPlainText(), QStringLiteral("Starts a virtual machine."));
     }
 
     // ---- Opening ---------------------------------------------------------------------------
@@ -676,7 +677,7 @@ private slots:
     {
         App()->vmRun_String.clear();
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         Alerts::QueueAnswer(false);             // declines the download offer
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
@@ -702,7 +703,7 @@ private slots:
     void openingWithoutVDiskManager()
     {
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         Alerts::QueueAnswer(false);
         window->Event_Open({Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"))});
@@ -727,9 +728,9 @@ private slots:
         qputenv("FAKE_VMRUN_SLEEP", "3");
 
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
-        window->VM_Listbox->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        window->Log_Listbox->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        MachineList(window)->DeleteAllRows();
+        MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
+        LogList(window)->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         window->Event_Open({Tools.filePath(QStringLiteral("missing")), tool});
         QVERIFY(Alerts::TakeRecords().isEmpty());
@@ -763,7 +764,7 @@ private slots:
     void listColumnsShareTheListsWidth()
     {
         Brastonwick_Window *window = NewWindow();
-        window->Log_Listbox->AddRow({QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
+        LogList(window)->AddRow({QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
                                      QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -781,26 +782,26 @@ private slots:
             QVERIFY(list->ColumnWidth(columns - 1) < part + columns);
         };
         const auto verifyBoth = [&] {
-            verifyShared(window->Log_Listbox, 0);
-            verifyShared(window->VM_Listbox, 1);
-            QCOMPARE(window->VM_Listbox->ColumnWidth(0), window->VM_Listbox->HeaderHeight());
+            verifyShared(LogList(window), 0);
+            verifyShared(MachineList(window), 1);
+            QCOMPARE(MachineList(window)->ColumnWidth(0), MachineList(window)->HeaderHeight());
         };
         verifyBoth();
         if (QTest::currentTestFailed())
             return;
-        const int designed = window->Log_Listbox->ColumnWidth(0);
+        const int designed = LogList(window)->ColumnWidth(0);
 
         // Opened on a larger screen, the window grows to twice its height.
         window->ApplyOpeningFrameRules({{1920, QRect(0, 30, 1920, 1050)}});
         QVERIFY(window->width() > 1300);
-        QTRY_COMPARE(window->Log_Listbox->width(), window->width());
+        QTRY_COMPARE(LogList(window)->width(), window->width());
         verifyBoth();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window->Log_Listbox->ColumnWidth(0) > designed);
+        QVERIFY(LogList(window)->ColumnWidth(0) > designed);
         // A date and time is no longer cut short.
-        const QFontMetrics metrics(window->Log_Listbox->font());
-        QVERIFY(window->Log_Listbox->ColumnWidth(0) > metrics.horizontalAdvance(QStringLiteral("2026-12-30 04:05:06")) + 12);
+        const QFontMetrics metrics(LogList(window)->font());
+        QVERIFY(LogList(window)->ColumnWidth(0) > metrics.horizontalAdvance(QStringLiteral("2026-12-30 04:05:06")) + 12);
         window->hide();
     }
 
