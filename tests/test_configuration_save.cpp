@@ -9,6 +9,7 @@
 #include "execution/List_Shell.h"
 #include "log/Result_Window.h"
 #include "log/Log_Viewer.h"
+#include "log/Log_Entry.h"
 #include "main_window/Brastonwick_Window.h"
 #include "support/MainWindowFixture.h"
 #include "platform/FrameFitting.h"
@@ -202,6 +203,13 @@ private:
             list->SetCellHelpTag(row, 4 + i, helpTags.value(i));
         list->SetRowTag(row, result);
         return row;
+    }
+
+    // A later change of a log entry's cell, made as the program makes it: through the log.
+    void SetLogCell(int row, int column, const QString &text)
+    {
+        Log_Viewer *log = Window->LogViewer();
+        log->SetEntryCell(log->EntryId(row), column, text);
     }
 
     // Every kind of text the lists can hold.
@@ -406,7 +414,7 @@ private slots:
     {
         QDir(Folder()).removeRecursively();
         const Expected expected = FillLists();
-        LogList(Window)->SetListIndex(1);
+        Window->LogViewer()->SelectRow(1);
         Brastonwick_Shell *runner = StartHangingRunner(false);
 
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -636,7 +644,7 @@ private slots:
         QCOMPARE(MachineList(Window)->ListCount(), 3);
         QCOMPARE(LogList(Window)->ListCount(), 5);
         QCOMPARE(App()->Host_Dictionary.Count(), 2);
-        LogList(Window)->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         Expected read;
@@ -694,7 +702,7 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(newFile).constData(), 0644) == 0);
 
         const Expected expected = FillLists();
-        LogList(Window)->SetCell(3, 2, QStringLiteral("2024-01-05 12:00:09"));   // at rest now
+        SetLogCell(3, Log_Entry::CompletedColumn, QStringLiteral("2024-01-05 12:00:09"));   // at rest now
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
 
@@ -837,7 +845,7 @@ private slots:
         QByteArray previous = StoreFiles::ReadAll(File());
 
         // What a successful save would now write differs from the file.
-        LogList(Window)->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         App()->Host_Dictionary.SetValue(QStringLiteral("new.example"), QStringLiteral("x"));
 
         if (fault == QLatin1String("statement"))
@@ -928,7 +936,7 @@ private slots:
         QFETCH(bool, answer);
         SaveBaseline();
         const QByteArray previous = StoreFiles::ReadAll(File());
-        LogList(Window)->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
 
         Brastonwick_Shell *runner = StartHangingRunner(simultaneous);
         const auto running = [runner] { return !runner->Snapshot().Output.isEmpty(); };
@@ -969,7 +977,7 @@ private slots:
         SaveBaseline();
         const QByteArray previous = StoreFiles::ReadAll(File());
         const QDateTime modified = QFileInfo(File()).lastModified();
-        LogList(Window)->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         App()->Shift_Boolean = true;
         QTest::qWait(20);
 

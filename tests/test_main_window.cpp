@@ -8,6 +8,7 @@
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
 #include "support/MainWindowFixture.h"
 #include "main_window/Canvas.h"
@@ -628,9 +629,9 @@ private slots:
     {
         Brastonwick_Window *window = NewWindow();
         MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        LogList(window)->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        AppendLogEntry(window, {QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
         MachineList(window)->SetListIndex(-1);
-        LogList(window)->SetListIndex(-1);
+        window->LogViewer()->SelectRow(-1);
         window->SetToolButtonEnabled("View", true);
         window->show();
         window->activateWindow();
@@ -730,7 +731,7 @@ private slots:
         Brastonwick_Window *window = NewWindow();
         MachineList(window)->DeleteAllRows();
         MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        LogList(window)->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        AppendLogEntry(window, {QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         window->Event_Open({Tools.filePath(QStringLiteral("missing")), tool});
         QVERIFY(Alerts::TakeRecords().isEmpty());
@@ -764,8 +765,8 @@ private slots:
     void listColumnsShareTheListsWidth()
     {
         Brastonwick_Window *window = NewWindow();
-        LogList(window)->AddRow({QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
-                                     QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
+        AppendLogEntry(window, {QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
+                                QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const auto verifyShared = [](ListBox *list, int firstShared) {

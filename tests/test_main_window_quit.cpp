@@ -5,6 +5,7 @@
 
 #include "execution/Brastonwick_Shell.h"
 #include "main_window/About_Window.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
 #include "support/MainWindowFixture.h"
 #include "main_window/ProgramVersion.h"
@@ -105,9 +106,9 @@ private slots:
         Alerts::TakeRecords();
 
         // An execution across hosts in progress, of an entry of the log.
-        const int row = LogList(window)->AddRow({"2026-01-01 10:00:00", "", "", "Start", "", "", ""});
-        LogList(window)->SetCellTag(row, 0, 0);
-        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
+        Log_Viewer *log = window->LogViewer();
+        const int id = log->EntryId(AppendLogEntry(window, {"2026-01-01 10:00:00", "", "", "Start", "", "", ""}));
+        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, id, true));
         Alerts::QueueAnswer(false);
         window->close();
         QVERIFY(window->isVisible());

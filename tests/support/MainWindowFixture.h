@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Toolbar.h"
 #include "main_window/Brastonwick_Window.h"
 #include "platform/ListBox.h"
@@ -49,4 +50,13 @@ inline RectangleControl *SplitterBar(const Brastonwick_Window *window, const cha
 inline Brastonwick_Toolbar *MainToolbar(const Brastonwick_Window *window)
 {
     return window ? window->findChild<Brastonwick_Toolbar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Appends a log entry of the given cells (the others empty) as a build does: through the log,
+// with the log's next id. Answers its row.
+inline int AppendLogEntry(const Brastonwick_Window *window, const QStringList &cells)
+{
+    Log_Entry::Row entry;
+    entry.Cells = cells;
+    return window->LogViewer()->AppendEntry(entry);
 }
