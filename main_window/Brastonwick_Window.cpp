@@ -292,7 +292,10 @@ void Brastonwick_Window::ConnectRunner(Brastonwick_Shell *runner)
 // ---- Toolbar buttons by caption, menus and splitters (their state is kept by the parts) ----
 
 QAction *Brastonwick_Window::ToolButton(const QString &caption) const { return My_Menus->ToolButton(caption); }
-bool Brastonwick_Window::ToolButtonEnabled(const QString &caption) const { return My_Menus->ToolButtonEnabled(caption); }
+bool Brastonwick_Window::ToolButtonEnabled(const QString &caption) const
+{
+    return My_Menus->ToolButtonEnabled(caption);
+}
 void Brastonwick_Window::SetToolButtonEnabled(const QString &caption, bool enabled)
 {
     My_Menus->SetToolButtonEnabled(caption, enabled);
@@ -304,7 +307,10 @@ QAction *Brastonwick_Window::DropDownItem(QMenu *menu, const QString &caption) c
 const QHash<QString, int> &Brastonwick_Window::ToolButton_Dictionary() const { return My_Menus->ToolButtons(); }
 QMenu *Brastonwick_Window::Add_MenuItem() const { return My_Menus->AddMenu(); }
 QMenu *Brastonwick_Window::Edit_MenuItem() const { return My_Menus->EditMenu(); }
-QAction *Brastonwick_Window::MenuItem(const QString &name) const { return My_Menus ? My_Menus->MenuItem(name) : nullptr; }
+QAction *Brastonwick_Window::MenuItem(const QString &name) const
+{
+    return My_Menus ? My_Menus->MenuItem(name) : nullptr;
+}
 void Brastonwick_Window::Event_EnableMenuItems() { My_Menus->Event_EnableMenuItems(); }
 void Brastonwick_Window::My_Toolbar_Open() { My_Menus->My_Toolbar_Open(); }
 
@@ -320,7 +326,10 @@ bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int x, int y)
 {
     return My_Splitters->CommandY_Rectangle_MouseDown(x, y);
 }
-void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int x, int y) { My_Splitters->CommandY_Rectangle_MouseDrag(x, y); }
+void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int x, int y)
+{
+    My_Splitters->CommandY_Rectangle_MouseDrag(x, y);
+}
 
 // ---- The window's opening and closing (the opening is its own part) -------------------------
 
@@ -331,10 +340,7 @@ QStringList Brastonwick_Window::DefaultVDiskManagerCandidates()
             QStringLiteral("/usr/bin/vmware-vdiskmanager")};
 }
 
-void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
-{
-    My_Opening->Event_Open(vDiskManagerCandidates);
-}
+void Brastonwick_Window::Event_Open(const QStringList &candidates) { My_Opening->Event_Open(candidates); }
 
 void Brastonwick_Window::FinishLogRestore()
 {

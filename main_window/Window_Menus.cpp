@@ -67,7 +67,8 @@ void Window_Menus::Event_EnableMenuItems()
     MenuItem(QStringLiteral("VirtualMachineAdd"))->setEnabled(add);
     if (MenuItem(QStringLiteral("VirtualMachineAdd"))->isEnabled()) {
         QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts"));
-        MenuItem(QStringLiteral("VirtualMachineAddRemoteHosts"))->setEnabled(add && remoteHosts && remoteHosts->isEnabled());
+        MenuItem(QStringLiteral("VirtualMachineAddRemoteHosts"))
+            ->setEnabled(add && remoteHosts && remoteHosts->isEnabled());
     }
     MenuItem(QStringLiteral("VirtualMachineEdit"))->setEnabled(ToolButtonEnabled(QStringLiteral("Edit")));
     MenuItem(QStringLiteral("VirtualMachineRemove"))->setEnabled(add && ToolButtonEnabled(QStringLiteral("Edit")));
@@ -78,5 +79,6 @@ void Window_Menus::Event_EnableMenuItems()
     bool queueEmpty = true;
     if (!app->vmRun_String.isEmpty() && app->My_BrastonwickShell)
         queueEmpty = !app->My_BrastonwickShell->HasQueuedEntries();
-    MenuItem(QStringLiteral("LogDelete"))->setEnabled(MenuItem(QStringLiteral("CommandView"))->isEnabled() && queueEmpty);
+    MenuItem(QStringLiteral("LogDelete"))
+        ->setEnabled(MenuItem(QStringLiteral("CommandView"))->isEnabled() && queueEmpty);
 }
