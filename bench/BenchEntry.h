@@ -14,6 +14,7 @@
 #include "log/Log_Viewer.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/ListBox.h"
 #include "platform/TextFeed.h"
@@ -85,8 +86,8 @@ inline int AddShown(Brastonwick_Window *window, const QStringList &lines)
     entry.Cells = QStringList{QStringLiteral("2026-01-01 10:00:00"), QString(), QString(), QStringLiteral("Start"),
                               QString(), QString(), QString()};
     entry.CommandText = lines.join(Log_Entry::UnitSeparator);
-    const int row = window->My_LogViewer->AppendEntry(entry);
-    window->My_LogViewer->ShowEntry(row);
+    const int row = window->LogViewer()->AppendEntry(entry);
+    window->LogViewer()->ShowEntry(row);
     return row;
 }
 
@@ -101,8 +102,8 @@ inline bool Ended(const ListBox *log, int row)
 inline double Execute(Brastonwick_Window *window, int row, const QStringList &parts, bool mayFail = false)
 {
     Brastonwick_Shell *runner = App()->My_BrastonwickShell;
-    const ListBox *log = window->Log_Listbox;
-    const int id = window->My_LogViewer->EntryId(row);
+    const ListBox *log = LogList(window);
+    const int id = window->LogViewer()->EntryId(row);
     const TextFeed *feed = Result_Window::Instance()->ResultFeed();
     runner->Enqueue(id, parts);
     QElapsedTimer clock;

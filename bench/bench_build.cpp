@@ -12,6 +12,7 @@
 #include "inventory/VM_Row.h"
 #include "log/Log_Entry.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/CommandLine.h"
 #include "platform/ListBox.h"
@@ -108,12 +109,12 @@ double TimedBuild(Brastonwick_Window *window)
         }
     });
     answer.start(0);
-    const int before = window->Log_Listbox->ListCount();
+    const int before = LogList(window)->ListCount();
     QElapsedTimer clock;
     clock.start();
     window->Build();
     const double elapsed = Milliseconds(clock);
-    if (window->Log_Listbox->ListCount() != before + 1) {
+    if (LogList(window)->ListCount() != before + 1) {
         std::fprintf(stderr, "the build recorded nothing: %s\n", qPrintable(Alerts::TakeTexts().join('\n')));
         std::exit(1);
     }
@@ -144,27 +145,27 @@ int main(int argc, char **argv)
 
     const QString vmrun = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
     const QString vdiskmanager = QStringLiteral(FAKE_TOOLS_DIR "/vmware-vdiskmanager");
-    AddMachines(window->VM_Listbox, true);
-    const QList<ShellMachine> startMachines = ShellMachines(window->VM_Listbox, hostOptions);
-    SelectCommand(window->Command_Listbox, QStringLiteral("Start"));
+    AddMachines(MachineList(window), true);
+    const QList<ShellMachine> startMachines = ShellMachines(MachineList(window), hostOptions);
+    SelectCommand(CatalogueList(window), QStringLiteral("Start"));
     QList<double> runs;
     for (int run = 0; run < Runs; ++run)
         runs.append(TimedBuild(window));
     const double firstStart = runs.first();
     const double start = Median(runs);
     const QString startText =
-        window->Log_Listbox->CellTag(window->Log_Listbox->ListCount() - 1, Log_Entry::CommandColumn).toString();
+        LogList(window)->CellTag(LogList(window)->ListCount() - 1, Log_Entry::CommandColumn).toString();
 
-    AddMachines(window->VM_Listbox, false);
-    const QList<ShellMachine> diskMachines = ShellMachines(window->VM_Listbox, hostOptions);
-    SelectCommand(window->Command_Listbox, QStringLiteral("Create Disk"));
+    AddMachines(MachineList(window), false);
+    const QList<ShellMachine> diskMachines = ShellMachines(MachineList(window), hostOptions);
+    SelectCommand(CatalogueList(window), QStringLiteral("Create Disk"));
     runs.clear();
     for (int run = 0; run < Runs; ++run)
         runs.append(TimedBuild(window));
     const double firstCreate = runs.first();
     const double create = Median(runs);
     const QString createText =
-        window->Log_Listbox->CellTag(window->Log_Listbox->ListCount() - 1, Log_Entry::CommandColumn).toString();
+        LogList(window)->CellTag(LogList(window)->ListCount() - 1, Log_Entry::CommandColumn).toString();
 
     // The same lines from the shell: Start with the host's options and the password, Create Disk
     // with the new disk beside each configuration file.

@@ -13,6 +13,7 @@
 #include "app/Configuration_Save.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/Database.h"
@@ -55,7 +56,7 @@ void Fill(Brastonwick_Window *window)
         App()->Host_Dictionary.SetValue(QStringLiteral("esx%1.example").arg(h),
                                         QStringList{"-T", "esx", "-h", QStringLiteral("https://esx%1.example/sdk").arg(h),
                                                     "-u", "root", "-p", "it's secret"}.join(us));
-    ListBox *vms = window->VM_Listbox;
+    ListBox *vms = MachineList(window);
     for (int i = 0; i < VMRows; ++i) {
         const QString name = QStringLiteral("Machine %1").arg(i);
         const QString folder = QStringLiteral("/home/user/Virtual Machines/%1").arg(name);
@@ -64,7 +65,7 @@ void Fill(Brastonwick_Window *window)
         vms->SetCellTag(row, 2, folder + QLatin1Char('/') + name + QStringLiteral(".vmx"));
         vms->SetRowTag(row, QStringLiteral("-vp 'pw%1'").arg(i) + rs + QStringLiteral("-gu user -gp 'pw'"));
     }
-    ListBox *log = window->Log_Listbox;
+    ListBox *log = LogList(window);
     const QString line = QStringLiteral("Output line of a command, with some text to fill it.\n");
     const QString result = line.repeated(ResultBytes / line.size() + 1).left(ResultBytes);
     for (int i = 0; i < LogRows; ++i) {
@@ -177,26 +178,26 @@ int main(int argc, char **argv)
             std::exit(1);
         }
     };
-    restored("virtual machine list", window->VM_Listbox->ListCount(), VMRows);
-    restored("log list", window->Log_Listbox->ListCount(), LogRows);
+    restored("virtual machine list", MachineList(window)->ListCount(), VMRows);
+    restored("log list", LogList(window)->ListCount(), LogRows);
 
-    window->VM_Listbox->DeleteAllRows();
+    MachineList(window)->DeleteAllRows();
     App()->Host_Dictionary.Clear();
     Configuration_Database::ForgetSaved();
     clock.start();
     window->VM_Listbox_Open();
     const double vms = Milliseconds(clock);
-    restored("virtual machine list", window->VM_Listbox->ListCount(), VMRows);
+    restored("virtual machine list", MachineList(window)->ListCount(), VMRows);
     restored("hosts", App()->Host_Dictionary.Count(), Hosts);
 
     // The log is restored once the list is open and the window shows, as at the program's start.
-    window->Log_Listbox->DeleteAllRows();
+    LogList(window)->DeleteAllRows();
     Configuration_Database::ForgetSaved();
     clock.start();
     window->Log_Listbox_Open();
     window->FinishLogRestore();
     const double logs = Milliseconds(clock);
-    restored("log list", window->Log_Listbox->ListCount(), LogRows);
+    restored("log list", LogList(window)->ListCount(), LogRows);
 
     bool met = BenchClock::Report("new main window (both lists) beside sqlcipher reading them", both, bothShell, Target);
     met = BenchClock::Report("restore virtual machine list beside sqlcipher reading Host and VM", vms, vmShell,

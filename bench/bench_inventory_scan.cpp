@@ -8,6 +8,7 @@
 #include "app/Brastonwick_Application.h"
 #include "execution/Runner_Set.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/ListBox.h"
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
     Choosers::SetTestMode(true);
     app.Event_Open({});
     Brastonwick_Window *window = Brastonwick_Window::Instance();
-    ListBox *list = window->VM_Listbox;
+    ListBox *list = MachineList(window);
 
     std::printf("%-34s %10s %10s %8s\n", "scan and add into an empty list", "Brastonwick", "find+awk", "ratio");
     double perMachine[2] = {0, 0};

@@ -9,6 +9,7 @@
 #include "execution/List_Shell.h"
 #include "inventory/VM_Row.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/ListBox.h"
 
@@ -73,7 +74,7 @@ int main(int argc, char **argv)
     }
 
     auto *window = new Brastonwick_Window;
-    ListBox *list = window->VM_Listbox;
+    ListBox *list = MachineList(window);
     list->DeleteAllRows();
 
     // The local host: 100 machines, 10 of whose files are gone, 50 running.

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < Lines; ++i)
         lines.append(App()->vmRun_String + QStringLiteral(" -T ws start \"/vm/Machine %1/Machine %1.vmx\"").arg(i));
     const int row = BenchEntry::AddShown(window, lines);
-    ListBox *log = window->Log_Listbox;
+    ListBox *log = LogList(window);
 
     QElapsedTimer clock;
     Advances advances;

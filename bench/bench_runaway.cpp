@@ -150,8 +150,8 @@ int main(int argc, char **argv)
     const int row = BenchEntry::AddShown(window, {print, next});
     const double elapsed = BenchEntry::Execute(window, row, {print, next}, true);
     const qint64 gapNanoseconds = ReadNanoseconds(startFile) - ReadNanoseconds(endFile);
-    window->My_LogViewer->SelectRow(other);
-    window->My_LogViewer->SelectRow(row);
+    window->LogViewer()->SelectRow(other);
+    window->LogViewer()->SelectRow(row);
     while (Result_Window::Instance()->ResultFeed()->Pending())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle(300);
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     BenchEntry::RunScripts({script});
     const qint64 shellGap = ReadNanoseconds(startFile) - ReadNanoseconds(endFile);
 
-    const QString result = window->Log_Listbox->RowTag(row).toString();
+    const QString result = LogList(window)->RowTag(row).toString();
     const bool bounded = result.contains(QStringLiteral(" bytes of output left out]")) && result.size() < 9 * 1024 * 1024;
     std::printf("A line that prints 50 MB, the result window showing it (%.1f s until shown whole; result text %.1f MB%s)\n",
                 elapsed / 1000, result.size() / 1048576.0, bounded ? ", both ends kept" : ", NOT BOUNDED");

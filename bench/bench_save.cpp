@@ -10,6 +10,7 @@
 #include "app/Configuration_Save.h"
 #include "execution/Runner_Set.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/Database.h"
@@ -70,9 +71,9 @@ int main(int argc, char **argv)
     std::printf("%-28s %12s %14s %8s\n", "save of log entries", "Brastonwick", "sqlcipher CLI", "ratio");
     bool within = true;
     for (const int entries : {100, 1000, 10000}) {
-        window->Log_Listbox->DeleteAllRows();
-        BenchFill::Log(window->Log_Listbox, entries, 2048);
-        const QByteArray script = Script(window->My_LogViewer->Records(QStringLiteral("2024-01-02 03:04:10")));
+        LogList(window)->DeleteAllRows();
+        BenchFill::Log(LogList(window), entries, 2048);
+        const QByteArray script = Script(window->LogViewer()->Records(QStringLiteral("2024-01-02 03:04:10")));
         const QString cliFile = home.Path() + QStringLiteral("/cli.db");
 
         double save = 1e300, cli = 1e300;

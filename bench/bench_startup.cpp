@@ -13,6 +13,7 @@
 #include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/UpdateCheck.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -101,7 +102,7 @@ public:
             QMetaObject::invokeMethod(
                 window,
                 [window] {
-                    std::printf("shown %d %d\n", window->VM_Listbox->ListCount(), window->Log_Listbox->ListCount());
+                    std::printf("shown %d %d\n", MachineList(window)->ListCount(), LogList(window)->ListCount());
                     std::fflush(stdout);
                 },
                 Qt::QueuedConnection);
@@ -129,7 +130,7 @@ int Child(int argc, char **argv)
         return 1;
     Brastonwick_Window *window = Brastonwick_Window::Instance(Brastonwick_Window::LogRestore::AfterShown);
     QObject::connect(window, &Brastonwick_Window::LogRestored, window, [window] {
-        std::printf("restored %d %d\n", window->VM_Listbox->ListCount(), window->Log_Listbox->ListCount());
+        std::printf("restored %d %d\n", MachineList(window)->ListCount(), LogList(window)->ListCount());
         std::fflush(stdout);
         if (About_Window *splash = About_Window::Existing())
             splash->close();
@@ -141,11 +142,11 @@ int Child(int argc, char **argv)
 void SaveLists(int machines, int entries)
 {
     Brastonwick_Window *window = Brastonwick_Window::Instance();
-    window->VM_Listbox->DeleteAllRows();
-    window->Log_Listbox->DeleteAllRows();
+    MachineList(window)->DeleteAllRows();
+    LogList(window)->DeleteAllRows();
     App()->Host_Dictionary.Clear();
-    BenchFill::Machines(window->VM_Listbox, machines, 20);
-    BenchFill::Log(window->Log_Listbox, entries, 2048);
+    BenchFill::Machines(MachineList(window), machines, 20);
+    BenchFill::Log(LogList(window), entries, 2048);
     App()->SaveConfiguration();
     if (!Alerts::TakeTexts().isEmpty()) {
         std::fprintf(stderr, "the save failed\n");

@@ -4,9 +4,10 @@
 #include "app/Configuration_Database.h"
 #include "execution/ListRegisteredVM_Shell.h"
 #include "execution/List_Shell.h"
-#include "inventory/Host_Connection.h"
+#include "inventory/Default_VM_Folder.h"
 #include "inventory/Host_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
+#include "inventory/Remote_Hosts.h"
 #include "inventory/VM_CredentialEditor.h"
 #include "inventory/VM_Item.h"
 #include "inventory/VM_Row.h"
@@ -17,12 +18,9 @@
 #include "platform/MessageText.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStandardPaths>
 
 namespace {
 const QColor RunningColor(0, 192, 0);
@@ -61,7 +59,7 @@ void Inventory::Open()
     PressHeading(VM_Row::RemoteHostColumn);
 
     QString folder;
-    const bool subfolders = FindDefaultFolder(&folder);
+    const bool subfolders = Default_VM_Folder::Find(&folder);
     FolderItem = folder;
     app->VMsPath_String = folder;
 
@@ -92,7 +90,7 @@ void Inventory::ForgetRestored()
     // Back to the list as the opening set it up, then what an opening with nothing restored does.
     My_List->SortByColumn(VM_Row::RemoteHostColumn, Qt::AscendingOrder);
     QString folder;
-    const bool subfolders = FindDefaultFolder(&folder);
+    const bool subfolders = Default_VM_Folder::Find(&folder);
     ScanDefaultFolder(folder, subfolders);
 }
 
@@ -118,38 +116,6 @@ void Inventory::PressHeading(int column)
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
     list->SortByColumn(column, order);
-}
-
-bool Inventory::FindDefaultFolder(QString *folder)
-{
-    Brastonwick_Application *app = App();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo::exists(documents)) {
-        app->DocumentsHomePath_String = QDir::toNativeSeparators(documents);
-        for (const QString &name : {QStringLiteral("Virtual Machines"), QStringLiteral("My Virtual Machines")}) {
-            const QString candidate = documents + QLatin1Char('/') + name;
-            if (QFileInfo::exists(candidate)) {
-                *folder = QDir::toNativeSeparators(candidate);
-                return true;
-            }
-        }
-        *folder = app->DocumentsHomePath_String;
-        return false;
-    }
-#ifdef Q_OS_MACOS
-    // The folder that holds the application bundle (Brastonwick.app/Contents/MacOS/brastonwick).
-    QDir above(QCoreApplication::applicationDirPath());
-    above.cdUp();
-    above.cdUp();
-    above.cdUp();
-    const QString fallback = above.absolutePath();
-#else
-    // Without a bundle the user's home folder stands in for the documents folder.
-    const QString fallback = QDir::homePath();
-#endif
-    app->DocumentsHomePath_String = QDir::toNativeSeparators(fallback);
-    *folder = app->DocumentsHomePath_String;
-    return false;
 }
 
 void Inventory::Restore()
@@ -420,12 +386,10 @@ void Inventory::AddImportedHost(const QString &host, const QString &connection, 
     const int added = AppendImportedRows(host, rows);
     // A host is kept while rows name it: one that lists no machine leaves nothing behind, not
     // even what an earlier import of it kept.
-    if (HostHasRows(host)) {
-        app->Host_Dictionary.SetValue(host, connection);
-        WritePasswordFile(host, connection);
-    } else {
-        ForgetHost(host, !RemoteHost_PasswordFile::LinkedFolder().isEmpty());
-    }
+    if (Remote_Hosts::HasRows(*My_List, host))
+        Remote_Hosts::Keep(host, connection);
+    else
+        Remote_Hosts::Forget(host, !RemoteHost_PasswordFile::LinkedFolder().isEmpty());
     if (app->Quiting_Boolean || added == 0)
         return;
     if (EditButton)
@@ -464,26 +428,6 @@ int Inventory::AppendImportedRows(const QString &host, const QList<VM_Row> &rows
     if (last >= 0)
         ScrollIntoView(last);
     return added;
-}
-
-bool Inventory::HostHasRows(const QString &host) const
-{
-    const int count = My_List->ListCount();
-    for (int row = 0; row < count; ++row)
-        if (My_List->Cell(row, VM_Row::RemoteHostColumn).compare(host, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-void Inventory::WritePasswordFile(const QString &host, const QString &connection)
-{
-    const std::optional<QString> password = Host_Connection::Password(connection);
-    if (password && RemoteHost_PasswordFile::Write(host, *password))
-        return;
-    QString name = RemoteHost_PasswordFile::FileName(host);
-    if (name.isEmpty())
-        name = host + QStringLiteral(".txt");
-    App()->MessageBox(RemoteHost_PasswordFile::WriteFailedMessage(name, host));
 }
 
 // ---- What the status poller found ----------------------------------------------------------
@@ -551,30 +495,14 @@ void Inventory::Remove()
 
 void Inventory::RemoveAllRows()
 {
-    Brastonwick_Application *app = App();
     My_List->DeleteAllRows();
-    app->Host_Dictionary.Clear();
-
-    // Never through a linked folder: its target's files are not the program's.
-    const QString folder = RemoteHost_PasswordFile::FolderPath();
-    if (const QString linked = RemoteHost_PasswordFile::LinkedFolder(); !linked.isEmpty()) {
-        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
-    } else if (QFileInfo(folder).isDir()) {
-        const QFileInfoList entries = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &entry : entries) {
-            if (!DeleteEntry(entry.absoluteFilePath()))
-                app->MessageBox(QStringLiteral("Unable to delete '") + entry.fileName() + QStringLiteral("'."));
-        }
-    }
-
+    Remote_Hosts::ForgetAll();
     if (EditButton)
         EditButton->setEnabled(false);
 }
 
 void Inventory::RemoveSelectedRows()
 {
-    Brastonwick_Application *app = App();
     ListBox *list = My_List;
 
     // The selection is taken first, so that removing rows cannot change what is removed.
@@ -591,33 +519,7 @@ void Inventory::RemoveSelectedRows()
     }
     list->SetListIndex(-1);
 
-    const QString linked = RemoteHost_PasswordFile::LinkedFolder();
-    if (!linked.isEmpty() && !hosts.isEmpty())
-        app->MessageBox(RemoteHost_PasswordFile::LinkedFolderAlert(linked), true);
-    for (const QString &host : hosts)
-        if (!HostHasRows(host))
-            ForgetHost(host, !linked.isEmpty());
-}
-
-void Inventory::ForgetHost(const QString &host, bool linkedFolder)
-{
-    Brastonwick_Application *app = App();
-    app->Host_Dictionary.Remove(host);
-    const QString path = RemoteHost_PasswordFile::Path(host);
-    const QFileInfo file(path);
-    if (linkedFolder || path.isEmpty() || !(file.exists() || file.isSymLink()))
-        return;
-    if (!DeleteEntry(path))
-        app->MessageBox(QStringLiteral("Unable to delete '") + file.fileName() + QStringLiteral("'."));
-}
-
-// Deletes a file, a link or an empty folder; a folder that still holds entries stays.
-bool Inventory::DeleteEntry(const QString &path)
-{
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        return QDir().rmdir(path);
-    return QFile::remove(path);
+    Remote_Hosts::ForgetUnnamed(*list, hosts);
 }
 
 QList<VM_Row> Inventory::Rows() const

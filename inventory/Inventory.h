@@ -82,7 +82,6 @@ public:
 private:
     void PressHeading(int column);             // sorts as a click on the heading does
     void SetUpColumns();
-    bool FindDefaultFolder(QString *folder);   // answers whether its scan includes subfolders
     void Restore();
     void ScanDefaultFolder(const QString &folder, bool subfolders);
     void ScrollToRow(int row);
@@ -90,15 +89,10 @@ private:
     int RowsThatFit() const;
     void SetMarks(const QList<VM_Listing::RowMark> &marks, bool running);
     int AppendImportedRows(const QString &host, const QList<VM_Row> &rows);
-    bool HostHasRows(const QString &host) const;
-    void WritePasswordFile(const QString &host, const QString &connection);
-    // Drops the host's entry and deletes its password file (not through a linked folder).
-    void ForgetHost(const QString &host, bool linkedFolder);
     void ReportCount(int added);
     void AfterAdding();
     void RemoveAllRows();
     void RemoveSelectedRows();
-    static bool DeleteEntry(const QString &path);
     // Whether a local row holds the path: a set of the listed local paths, rebuilt only when
     // the list changed behind the inventory's back, makes it constant time.
     bool IsListed(const QString &fullPath);

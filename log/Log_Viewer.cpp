@@ -3,6 +3,7 @@
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
+#include "execution/Execution_Queue.h"
 #include "execution/Result_Text.h"
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
@@ -308,6 +309,30 @@ int Log_Viewer::CopyEntry(int source)
     const int row = AppendEntry(copy);
     ScrollToRow(row);
     return row;
+}
+
+int Log_Viewer::QueueEntry(int row, bool simultaneous)
+{
+    Brastonwick_Shell *runner = Runner();
+    if (!runner)
+        return -1;
+    const ListBox *list = My_List;
+    const QStringList lines =
+        list->CellTag(row, Log_Entry::CommandColumn).toString().split(Log_Entry::UnitSeparator);
+    const QString hosts = list->CellHelpTag(row, Log_Entry::RemoteHostColumn);
+    // Selecting the copy makes the visible result window follow it.
+    if (!list->Cell(row, Log_Entry::ExecutedColumn).isEmpty()) {
+        row = CopyEntry(row);
+        SelectRow(row);
+    }
+
+    if (Result_Window *result = Result_Window::Existing())
+        result->SetToolButtonEnabled(QStringLiteral("Execute"), false);
+    const int id = EntryId(row);
+    SetEntryCell(id, Log_Entry::ExecutedColumn, QStringLiteral("..."));
+    runner->Enqueue(id, Execution_Queue::Parts(lines, hosts, simultaneous));
+    runner->Run();
+    return id;
 }
 
 void Log_Viewer::SelectRow(int row) { My_List->SetListIndex(row); }

@@ -74,6 +74,12 @@ public:
     // machines, with an id of its own and without times, result text or error note) and
     // scrolls it into view. Answers its row.
     int CopyEntry(int source);
+    // Queues a row's entry for execution, its command lines as parts for one host after the
+    // other or for all its hosts at once: an entry executed before is first copied to a new row,
+    // which is selected; the entry's Executed cell reads "..." until it starts, and the runner
+    // runs. The result window's Execute goes off before the runner can report. Answers the id
+    // queued (-1 without a runner).
+    int QueueEntry(int row, bool simultaneous);
     // Selects a row (-1: none); a visible result window follows.
     void SelectRow(int row);
     // Sets one cell of an entry's row.

@@ -3,7 +3,6 @@
 #include "app/Brastonwick_Application.h"
 #include "app/Configuration_Database.h"
 #include "execution/Brastonwick_Shell.h"
-#include "execution/Execution_Queue.h"
 #include "log/CommandText_Mask.h"
 #include "log/Log_Entry.h"
 #include "log/Log_Viewer.h"
@@ -366,8 +365,6 @@ void Result_Window::Execute()
     const QString caption = list->Cell(row, Log_Entry::CommandColumn);
     if (!App()->MessageBoxQuestion(QStringLiteral("Execute the '%1' Command?").arg(caption), false))
         return;
-    const QStringList lines =
-        list->CellTag(row, Log_Entry::CommandColumn).toString().split(Log_Entry::UnitSeparator);
 
     const QString hosts = list->CellHelpTag(row, Log_Entry::RemoteHostColumn);
     bool simultaneous = false;
@@ -381,17 +378,7 @@ void Result_Window::Execute()
                                "especially if there are many Hosts."),
             false);
 
-    // Selecting the copy makes the visible result window follow it.
-    if (!list->Cell(row, Log_Entry::ExecutedColumn).isEmpty()) {
-        row = theLog->CopyEntry(row);
-        theLog->SelectRow(row);
-    }
-
-    SetToolButtonEnabled(QStringLiteral("Execute"), false);
-    const int id = theLog->EntryId(row);
-    theLog->SetEntryCell(id, Log_Entry::ExecutedColumn, QStringLiteral("..."));
-    runner->Enqueue(id, Execution_Queue::Parts(lines, hosts, simultaneous));
-    runner->Run();
+    const int id = theLog->QueueEntry(row, simultaneous);
     if (runner->HeadId() == id)
         SetToolButtonEnabled(QStringLiteral("Cancel"), true);
 }

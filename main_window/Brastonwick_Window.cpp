@@ -14,18 +14,15 @@
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
-#include "main_window/Download_Offer.h"
 #include "main_window/Help_Window.h"
-#include "main_window/ProgramVersion.h"
-#include "main_window/SplitterRules.h"
-#include "main_window/UpdateCheck.h"
 #include "main_window/WebPages.h"
-#include "platform/Database.h"
+#include "main_window/Window_Menus.h"
+#include "main_window/Window_Opening.h"
+#include "main_window/Window_SheetPresenter.h"
+#include "main_window/Window_Splitters.h"
 #include "platform/EdgeLocks.h"
 #include "platform/ListBox.h"
-#include "platform/VisibleText.h"
 #include "platform/RectangleControl.h"
-#include "platform/Sheet.h"
 
 #include <algorithm>
 
@@ -36,9 +33,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 #include <utility>
 
 namespace {
@@ -49,6 +43,7 @@ Brastonwick_Window::Brastonwick_Window(QWidget *parent, LogRestore logRestore)
     : QMainWindow(parent), My_LogRestore(logRestore)
 {
     openWindow = this;
+    My_Opening = new Window_Opening(*this);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -221,6 +216,12 @@ void Brastonwick_Window::_CreateControls0()
     setTabOrder(Command_Listbox, Command_TextArea);
     setTabOrder(Command_TextArea, VM_Listbox);
     setTabOrder(VM_Listbox, Log_Listbox);
+
+    My_Menus = std::make_unique<Window_Menus>(My_MenuBar, My_Toolbar, this);
+    My_SheetPresenter = std::make_unique<Window_SheetPresenter>(this, Command_Listbox);
+    My_Splitters = std::make_unique<Window_Splitters>(Window_Splitters::Controls{
+        this, Content, Command_Listbox, CommandY_Rectangle, Command_TextArea, X_Rectangle, VM_Listbox,
+        Y_Rectangle, Log_Listbox});
 }
 
 // Each part gets the controls and services it works with, never the window itself.
@@ -290,36 +291,49 @@ void Brastonwick_Window::ConnectRunner(Brastonwick_Shell *runner)
     runner->SetEntryCheck([log = QPointer<Log_Viewer>(log)](int id) { return log && log->LogListIndex(id) >= 0; });
 }
 
-// ---- Toolbar buttons by caption ------------------------------------------------------------
+// ---- Toolbar buttons by caption, menus and splitters (their state is kept by the parts) ----
 
-QAction *Brastonwick_Window::ToolButton(const QString &caption) const
-{
-    return My_Toolbar->ItemByCaption(ToolButton_Dictionary, caption);
-}
-
+QAction *Brastonwick_Window::ToolButton(const QString &caption) const { return My_Menus->ToolButton(caption); }
 bool Brastonwick_Window::ToolButtonEnabled(const QString &caption) const
 {
-    QAction *button = ToolButton(caption);
-    return button && button->isEnabled();
+    return My_Menus->ToolButtonEnabled(caption);
 }
-
 void Brastonwick_Window::SetToolButtonEnabled(const QString &caption, bool enabled)
 {
-    if (QAction *button = ToolButton(caption))
-        button->setEnabled(enabled);
+    My_Menus->SetToolButtonEnabled(caption, enabled);
 }
-
 QAction *Brastonwick_Window::DropDownItem(QMenu *menu, const QString &caption) const
 {
-    if (!menu)
-        return nullptr;
-    for (QAction *item : menu->actions())
-        if (item->text().compare(caption, Qt::CaseInsensitive) == 0)
-            return item;
-    return nullptr;
+    return My_Menus->DropDownItem(menu, caption);
+}
+const QHash<QString, int> &Brastonwick_Window::ToolButton_Dictionary() const { return My_Menus->ToolButtons(); }
+QMenu *Brastonwick_Window::Add_MenuItem() const { return My_Menus->AddMenu(); }
+QMenu *Brastonwick_Window::Edit_MenuItem() const { return My_Menus->EditMenu(); }
+QAction *Brastonwick_Window::MenuItem(const QString &name) const
+{
+    return My_Menus ? My_Menus->MenuItem(name) : nullptr;
+}
+void Brastonwick_Window::Event_EnableMenuItems() { My_Menus->Event_EnableMenuItems(); }
+void Brastonwick_Window::My_Toolbar_Open() { My_Menus->My_Toolbar_Open(); }
+
+int Brastonwick_Window::Drag_Integer() const { return My_Splitters->DragStart(); }
+void Brastonwick_Window::Y_Rectangle_Open() { My_Splitters->Y_Rectangle_Open(); }
+bool Brastonwick_Window::Y_Rectangle_MouseDown(int x, int y) { return My_Splitters->Y_Rectangle_MouseDown(x, y); }
+void Brastonwick_Window::Y_Rectangle_MouseDrag(int x, int y) { My_Splitters->Y_Rectangle_MouseDrag(x, y); }
+void Brastonwick_Window::X_Rectangle_Open() { My_Splitters->X_Rectangle_Open(); }
+bool Brastonwick_Window::X_Rectangle_MouseDown(int x, int y) { return My_Splitters->X_Rectangle_MouseDown(x, y); }
+void Brastonwick_Window::X_Rectangle_MouseDrag(int x, int y) { My_Splitters->X_Rectangle_MouseDrag(x, y); }
+void Brastonwick_Window::CommandY_Rectangle_Open() { My_Splitters->CommandY_Rectangle_Open(); }
+bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int x, int y)
+{
+    return My_Splitters->CommandY_Rectangle_MouseDown(x, y);
+}
+void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int x, int y)
+{
+    My_Splitters->CommandY_Rectangle_MouseDrag(x, y);
 }
 
-// ---- The window's opening and closing ------------------------------------------------------
+// ---- The window's opening and closing (the opening is its own part) -------------------------
 
 QStringList Brastonwick_Window::DefaultVDiskManagerCandidates()
 {
@@ -328,205 +342,25 @@ QStringList Brastonwick_Window::DefaultVDiskManagerCandidates()
             QStringLiteral("/usr/bin/vmware-vdiskmanager")};
 }
 
-// Every wait of the opening (the splash, an alert, the update request) lets the user quit; a
-// quit during a wait ends the opening there.
-void Brastonwick_Window::Event_Open(const QStringList &vDiskManagerCandidates)
+void Brastonwick_Window::Event_Open(const QStringList &candidates) { My_Opening->Event_Open(candidates); }
+
+void Brastonwick_Window::FinishLogRestore()
 {
-    Brastonwick_Application *app = App();
-    if (app->Quiting_Boolean)
-        return;
-
-    // Where the platform has an application menu, Quit lives there and File stays empty.
-    if (Brastonwick_MenuBar::PlatformHasApplicationMenu())
-        FileMenu()->setVisible(false);
-    setWindowTitle(ProgramVersion::ShortText());
-
-    const QList<ScreenArea> screens = FrameFitting::Screens();
-    ApplyOpeningFrameRules(screens);
-    OpeningFrame_Rect = geometry();
-    OpeningStates = windowState();
-    if (!app->Shift_Boolean) {
-        FrameRestored_Boolean = RestoreSavedFrame(screens);
-        if (app->Quiting_Boolean)
-            return;
-    }
-    show();
-
-    // The splash blocks the window while the log is restored behind it, once the window shows.
-    About_Window *splash = About_Window::Instance();
-    splash->Splash();
-    if (My_LogViewer->RestorePending())
-        RestoreLogWhenExposed();
-    splash->ShowModalWithin(this);
-    WaitingForExposure_Boolean = false;
-    FinishLogRestore();
-    if (app->Quiting_Boolean)
-        return;
-
-    if (app->vmRun_String.isEmpty()) {
-        if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
-            remoteHosts->setEnabled(false);
-        if (OfferDownload(Download_Offer::Question(Download_Offer::Tool::vmRun, Download_Offer::Current(),
-                                                   app->vmRunCandidates_List)))
-            return;
-    } else {
-        vDiskManager_String.clear();
-        for (const QString &candidate : vDiskManagerCandidates) {
-            if (app->IsFile(candidate)) {
-                vDiskManager_String = candidate;
-                break;
-            }
-        }
-        if (vDiskManager_String.isEmpty()) {
-            if (OfferDownload(Download_Offer::Question(Download_Offer::Tool::vDiskManager,
-                                                       Download_Offer::Current(), vDiskManagerCandidates)))
-                return;
-        }
-        // The empty text stays empty (the shell-safe quote would make it "").
-        if (!vDiskManager_String.isEmpty())
-            vDiskManager_String = app->Quote(vDiskManager_String, false);
-
-        if (VM_Listbox->ListCount() == 0) {
-            app->MessageBox(QStringLiteral("No Virtual Machines were found.\n\nTo add Virtual Machines, "
-                                           "click the Add button in the toolbar."));
-            if (app->Quiting_Boolean)
-                return;
-        } else if (app->My_ListShell) {
-            app->My_ListShell->Run();
-        }
-    }
-
-    if (VM_Listbox->ListCount() == 0)
-        SetToolButtonEnabled(QStringLiteral("Edit"), false);
-    if (Log_Listbox->ListCount() > 0)
-        SetToolButtonEnabled(QStringLiteral("View"), true);
-    Event_EnableMenuItems();
-
-    CheckForUpdate();
-}
-
-bool Brastonwick_Window::OfferDownload(const QString &question)
-{
-    const bool download = App()->MessageBoxQuestion(question, true);
-    if (App()->Quiting_Boolean)
-        return true;
-    if (!download)
-        return false;
-    AcceptDownloadOffer();
-    return true;
-}
-
-void Brastonwick_Window::AcceptDownloadOffer()
-{
-    WebPages::Open(QUrl(Download_Offer::PageAddress(Download_Offer::Current())));
-    App()->MessageBox(Download_Offer::AfterDownload(Download_Offer::Current()));
-    if (!App()->Quiting_Boolean)
-        close();
-}
-
-void Brastonwick_Window::CheckForUpdate()
-{
-    Brastonwick_Application *app = App();
-    if (UpdateCheck::Check(ProgramVersion::Number()) != UpdateCheck::Result::NewerVersion)
-        return;
-    if (app->Quiting_Boolean)
-        return;
-    const bool download = app->MessageBoxQuestion(
-        QStringLiteral("A new version of Brastonwick is available.  Would you like to download it?"), false);
-    if (!download || app->Quiting_Boolean)
-        return;
-    WebPages::Open(WebPages::Page::MakerDownload);
-    close();
+    if (My_Opening)
+        My_Opening->FinishLogRestore();
 }
 
 void Brastonwick_Window::ApplyOpeningFrameRules(const QList<ScreenArea> &screens)
 {
-    const QSize maximum = FrameFitting::MaximumSize(maximumSize(), screens);
-    if (maximum != maximumSize()) {
-        // The content area grows with the window from now on.
-        Content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMaximumSize(maximum);
-    }
-    if (screens.isEmpty())
-        return;
-    const QRect g = geometry();
-    const WindowFrame frame{g.x(), g.y(), g.width(), g.height()};
-    const WindowFrame fitted = FrameFitting::OpeningFrame(frame, screens.first());
-    if (!(fitted == frame))
-        setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
-}
-
-void Brastonwick_Window::CannotOpenAlert()
-{
-    App()->MessageBox(QStringLiteral("Unable to open 'Brastonwick.db'.  Restore functionality is not available."), true);
-}
-
-void Brastonwick_Window::RestoreLogWhenExposed()
-{
-    QWindow *handle = windowHandle();
-    if (handle && handle->isExposed()) {
-        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
-        return;
-    }
-    if (!handle)
-        return;                 // restored when the splash closes
-    WaitingForExposure_Boolean = true;
-    handle->installEventFilter(this);
-}
-
-bool Brastonwick_Window::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && WaitingForExposure_Boolean && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        WaitingForExposure_Boolean = false;
-        watched->removeEventFilter(this);
-        // After the exposure has been handled, so the window is drawn first.
-        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Brastonwick_Window::FinishLogRestore()
-{
-    if (!My_LogViewer || !My_LogViewer->RestorePending())
-        return;
-    if (!My_LogViewer->FinishRestore()) {
-        // Exactly as a store that cannot be opened at all: nothing of it stays restored.
-        My_Inventory->ForgetRestored();
-        if (FrameRestored_Boolean) {
-            FrameRestored_Boolean = false;
-            setWindowState(OpeningStates);
-            if (!(OpeningStates & Qt::WindowFullScreen))
-                setGeometry(OpeningFrame_Rect);
-        }
-        CannotOpenAlert();
-    }
-    emit LogRestored();
+    My_Opening->ApplyOpeningFrameRules(screens);
 }
 
 bool Brastonwick_Window::RestoreSavedFrame(const QList<ScreenArea> &screens)
 {
-    using Status = Configuration_Database::ReadStatus;
-    Status status = Status::NothingToRead;
-    const Configuration_Database::Contents &contents = Configuration_Database::SavedBeforeLog(&status);
-    if (status == Status::CannotOpen || status == Status::LinkRefused) {
-        show();
-        if (status == Status::CannotOpen)
-            CannotOpenAlert();
-        else
-            App()->MessageBox(Configuration_Database::LinkedFolderAlert(), true);
-        return false;
-    }
-    const std::optional<Configuration_Database::Frame> found = contents.Window(QStringLiteral("Brastonwick"));
-    if (!found)
-        return true;
-    const WindowFrame saved{found->Left, found->Top, found->Width, found->Height};
-    if (FrameFitting::IsFullScreenMarker(saved))
-        setWindowState(windowState() | Qt::WindowFullScreen);
-    else if (FrameFitting::ScreenForSavedFrame(saved, screens) >= 0)
-        setGeometry(saved.Left, saved.Top, saved.Width, saved.Height);
-    return true;
+    return My_Opening->RestoreSavedFrame(screens);
 }
+
+void Brastonwick_Window::CheckForUpdate() { My_Opening->CheckForUpdate(); }
 
 bool Brastonwick_Window::Event_CancelClose()
 {
@@ -577,41 +411,6 @@ void Brastonwick_Window::Log_Listbox_DoubleClick() { My_LogViewer->DoubleClick()
 bool Brastonwick_Window::Log_Listbox_KeyDown(const QString &key) { return My_LogViewer->KeyDown(key); }
 void Brastonwick_Window::Log_Listbox_Change() { My_LogViewer->Change(); }
 
-void Brastonwick_Window::Y_Rectangle_Open()
-{
-    Y_Rectangle->SetFillColor(palette().color(QPalette::Window));
-    Y_Rectangle->setCursor(Qt::SplitVCursor);
-}
-
-bool Brastonwick_Window::Y_Rectangle_MouseDown(int, int y)
-{
-    Drag_Integer = y;
-    return true;
-}
-
-void Brastonwick_Window::Y_Rectangle_MouseDrag(int, int y)
-{
-    SplitterArrangement arrangement = CurrentArrangement();
-    if (SplitterRules::DragY(arrangement, y, Drag_Integer, Content->height()))
-        ApplyArrangement(arrangement);
-}
-
-void Brastonwick_Window::My_Toolbar_Open()
-{
-    ToolButton_Dictionary = My_Toolbar->CaptionPositions();
-
-    Add_MenuItem = new QMenu(this);
-    Add_MenuItem->addAction(QStringLiteral("Virtual Machine"));
-    Add_MenuItem->addAction(QStringLiteral("Path"));
-    Add_MenuItem->addAction(QStringLiteral("Remote Hosts"));
-    My_Toolbar->SetDropDownMenu(ToolButton_Dictionary.value(QStringLiteral("Add")), Add_MenuItem);
-
-    Edit_MenuItem = new QMenu(this);
-    Edit_MenuItem->addAction(QStringLiteral("Guest Logins"));
-    Edit_MenuItem->addAction(QStringLiteral("Encryption Passwords"));
-    My_Toolbar->SetDropDownMenu(ToolButton_Dictionary.value(QStringLiteral("Edit")), Edit_MenuItem);
-}
-
 void Brastonwick_Window::My_Toolbar_Action(int position)
 {
     const QString caption = My_Toolbar->Caption(position);
@@ -648,114 +447,12 @@ void Brastonwick_Window::Command_Listbox_Change() { My_CommandBuilder->Change();
 bool Brastonwick_Window::Command_Listbox_KeyDown(const QString &key) { return My_CommandBuilder->KeyDown(key); }
 void Brastonwick_Window::Command_Listbox_ExpandRow(int row) { My_CommandBuilder->ExpandRow(row); }
 
-void Brastonwick_Window::X_Rectangle_Open()
-{
-    X_Rectangle->SetFillColor(palette().color(QPalette::Window));
-    X_Rectangle->setCursor(Qt::SplitHCursor);
-}
-
-bool Brastonwick_Window::X_Rectangle_MouseDown(int x, int)
-{
-    Drag_Integer = x;
-    return true;
-}
-
-void Brastonwick_Window::X_Rectangle_MouseDrag(int x, int)
-{
-    SplitterArrangement arrangement = CurrentArrangement();
-    if (SplitterRules::DragX(arrangement, x, Drag_Integer, Content->width()))
-        ApplyArrangement(arrangement);
-}
-
-void Brastonwick_Window::CommandY_Rectangle_Open()
-{
-    CommandY_Rectangle->SetFillColor(palette().color(QPalette::Window));
-    CommandY_Rectangle->setCursor(Qt::SplitVCursor);
-}
-
-bool Brastonwick_Window::CommandY_Rectangle_MouseDown(int, int y)
-{
-    Drag_Integer = y;
-    return true;
-}
-
-void Brastonwick_Window::CommandY_Rectangle_MouseDrag(int, int y)
-{
-    SplitterArrangement arrangement = CurrentArrangement();
-    if (SplitterRules::DragCommandY(arrangement, y, Drag_Integer, Content->height()))
-        ApplyArrangement(arrangement);
-}
-
-namespace {
-SplitterBox BoxOf(const QWidget *control)
-{
-    const QRect g = control->geometry();
-    return {g.x(), g.y(), g.width(), g.height()};
-}
-
-void Place(QWidget *control, const SplitterBox &box)
-{
-    const QRect g(box.Left, box.Top, box.Width, box.Height);
-    if (control->geometry() != g)
-        control->setGeometry(g);
-}
-} // namespace
-
-SplitterArrangement Brastonwick_Window::CurrentArrangement() const
-{
-    SplitterArrangement a;
-    a.Command_Listbox = BoxOf(Command_Listbox);
-    a.CommandY_Rectangle = BoxOf(CommandY_Rectangle);
-    a.Command_TextArea = BoxOf(Command_TextArea);
-    a.X_Rectangle = BoxOf(X_Rectangle);
-    a.VM_Listbox = BoxOf(VM_Listbox);
-    a.Y_Rectangle = BoxOf(Y_Rectangle);
-    a.Log_Listbox = BoxOf(Log_Listbox);
-    return a;
-}
-
-void Brastonwick_Window::ApplyArrangement(const SplitterArrangement &a)
-{
-    Place(Command_Listbox, a.Command_Listbox);
-    Place(CommandY_Rectangle, a.CommandY_Rectangle);
-    Place(Command_TextArea, a.Command_TextArea);
-    Place(X_Rectangle, a.X_Rectangle);
-    Place(VM_Listbox, a.VM_Listbox);
-    Place(Y_Rectangle, a.Y_Rectangle);
-    Place(Log_Listbox, a.Log_Listbox);
-}
-
 // ---- Methods for the toolbar, the menus and other parts ------------------------------------
 
 void Brastonwick_Window::AddVMs(const QString &folder, bool recursive) { My_Inventory->AddVMs(folder, recursive); }
 void Brastonwick_Window::AddVM(const QString &item, bool verbose) { My_Inventory->AddVM(item, verbose); }
 
-void Brastonwick_Window::ShowWindow(Sheet *dialog)
-{
-    if (!dialog)
-        return;
-    Brastonwick_Application *app = App();
-    // A sheet closed by any means other than its buttons reads as cancelled.
-    app->Action_Integer = 1;
-
-    QPushButton *defaultButton = nullptr;
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->isDefault()) {
-            defaultButton = button;
-            break;
-        }
-    }
-    if (defaultButton) {
-        const int row = Command_Listbox->ListIndex();
-        const bool selected = row >= 0 &&
-            Command_Listbox->Cell(row, 0).compare(app->Command_String, Qt::CaseInsensitive) == 0;
-        // A name used as the caption shows its "&" as itself, never as a shortcut mark.
-        defaultButton->setText(selected ? QStringLiteral("Build") : VisibleText::Caption(app->Command_String));
-    }
-    if (dialog->parentWidget() != this)
-        dialog->setParent(this, (dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    dialog->ShowAndWait(defaultButton);
-}
+void Brastonwick_Window::ShowWindow(Sheet *dialog) { My_SheetPresenter->ShowWindow(dialog); }
 
 // The log's actions never act on a log still to be restored (where the platform's menu bar
 // stays usable beside the splash): it is restored first.
@@ -784,11 +481,6 @@ void Brastonwick_Window::Delete()
 }
 
 // ---- Menus ---------------------------------------------------------------------------------
-
-QAction *Brastonwick_Window::MenuItem(const QString &name) const
-{
-    return My_MenuBar ? My_MenuBar->Item(name) : nullptr;
-}
 
 void Brastonwick_Window::AddMenuHandlers()
 {
@@ -821,29 +513,9 @@ void Brastonwick_Window::AddMenuHandlers()
         connect(menu, &QMenu::aboutToShow, this, &Brastonwick_Window::Event_EnableMenuItems);
     for (int position = 0; position < My_Toolbar->Count(); ++position)
         connect(My_Toolbar->Item(position), &QAction::changed, this, &Brastonwick_Window::Event_EnableMenuItems);
-    if (QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts")))
+    if (QAction *remoteHosts = DropDownItem(Add_MenuItem(), QStringLiteral("Remote Hosts")))
         connect(remoteHosts, &QAction::changed, this, &Brastonwick_Window::Event_EnableMenuItems);
     Event_EnableMenuItems();
-}
-
-void Brastonwick_Window::Event_EnableMenuItems()
-{
-    const bool add = ToolButtonEnabled(QStringLiteral("Add"));
-    VirtualMachineAdd()->setEnabled(add);
-    if (VirtualMachineAdd()->isEnabled()) {
-        QAction *remoteHosts = DropDownItem(Add_MenuItem, QStringLiteral("Remote Hosts"));
-        VirtualMachineAddRemoteHosts()->setEnabled(add && remoteHosts && remoteHosts->isEnabled());
-    }
-    VirtualMachineEdit()->setEnabled(ToolButtonEnabled(QStringLiteral("Edit")));
-    VirtualMachineRemove()->setEnabled(add && ToolButtonEnabled(QStringLiteral("Edit")));
-    CommandBuild()->setEnabled(ToolButtonEnabled(QStringLiteral("Build")));
-    CommandView()->setEnabled(ToolButtonEnabled(QStringLiteral("View")));
-
-    Brastonwick_Application *app = App();
-    bool queueEmpty = true;
-    if (!app->vmRun_String.isEmpty() && app->My_BrastonwickShell)
-        queueEmpty = !app->My_BrastonwickShell->HasQueuedEntries();
-    LogDelete()->setEnabled(CommandView()->isEnabled() && queueEmpty);
 }
 
 bool Brastonwick_Window::_VirtualMachineEditGuestLogins_Action()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -25,7 +26,10 @@ class Log_Viewer;
 class RectangleControl;
 class Sheet;
 struct CellTextStyle;
-struct SplitterArrangement;
+class Window_Menus;
+class Window_Opening;
+class Window_SheetPresenter;
+class Window_Splitters;
 
 // The program's main window: the command catalogue with its help text (left), the virtual
 // machine inventory (right) and the log (bottom), three splitters, the toolbar and the menus.
@@ -51,25 +55,15 @@ public:
     static Brastonwick_Window *Instance(LogRestore logRestore = LogRestore::WhileMade);
     static Brastonwick_Window *Existing();      // the open one, or null
 
-    // The controls.
-    ListBox *VM_Listbox = nullptr;
-    ListBox *Log_Listbox = nullptr;
-    RectangleControl *Y_Rectangle = nullptr;
-    Brastonwick_Toolbar *My_Toolbar = nullptr;
-    ListBox *Command_Listbox = nullptr;
-    RectangleControl *X_Rectangle = nullptr;
-    QPlainTextEdit *Command_TextArea = nullptr;
-    RectangleControl *CommandY_Rectangle = nullptr;
-    Brastonwick_MenuBar *My_MenuBar = nullptr;
-    QWidget *Content = nullptr;                 // the content area holding the seven controls
-
     // Fields.
     QString VMs_FolderItem;
-    int Drag_Integer = 0;
-    QMenu *Add_MenuItem = nullptr;
-    QMenu *Edit_MenuItem = nullptr;
-    QHash<QString, int> ToolButton_Dictionary;
     QString vDiskManager_String;
+    // The toolbar's caption-to-position dictionary, the drop-down menus of Add and Edit, and
+    // where the last splitter drag started.
+    const QHash<QString, int> &ToolButton_Dictionary() const;
+    QMenu *Add_MenuItem() const;
+    QMenu *Edit_MenuItem() const;
+    int Drag_Integer() const;
 
     // Toolbar buttons by caption (the one way other parts reach them).
     QAction *ToolButton(const QString &caption) const;
@@ -78,10 +72,11 @@ public:
     // A drop-down item by its caption, e.g. Add > "Remote Hosts".
     QAction *DropDownItem(QMenu *menu, const QString &caption) const;
 
-    // The parts behind the lists.
-    Inventory *My_Inventory = nullptr;
-    Log_Viewer *My_LogViewer = nullptr;
-    Command_Builder *My_CommandBuilder = nullptr;
+    // The parts that own the lists: other parts and the toolbar's and menus' actions read and
+    // change a list only through its owner. The controls themselves are the window's own.
+    Inventory *VMInventory() const { return My_Inventory; }
+    Log_Viewer *LogViewer() const { return My_LogViewer; }
+    Command_Builder *CommandBuilder() const { return My_CommandBuilder; }
 
     // Makes the controls and raises their Open handlers; the window's own opening follows.
     void CreateControls();
@@ -217,34 +212,39 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class Window_Opening;
+
+    // The controls.
+    ListBox *VM_Listbox = nullptr;
+    ListBox *Log_Listbox = nullptr;
+    RectangleControl *Y_Rectangle = nullptr;
+    Brastonwick_Toolbar *My_Toolbar = nullptr;
+    ListBox *Command_Listbox = nullptr;
+    RectangleControl *X_Rectangle = nullptr;
+    QPlainTextEdit *Command_TextArea = nullptr;
+    RectangleControl *CommandY_Rectangle = nullptr;
+    Brastonwick_MenuBar *My_MenuBar = nullptr;
+    QWidget *Content = nullptr;                 // the content area holding the seven controls
+
+    // The parts behind the lists.
+    Inventory *My_Inventory = nullptr;
+    Log_Viewer *My_LogViewer = nullptr;
+    Command_Builder *My_CommandBuilder = nullptr;
+
     void Layout();
     void _CreateControls0();
     void CreateParts();
     void ConnectDiscovery();
     void ConnectRunner(Brastonwick_Shell *runner);
     void AddMenuHandlers();
-    // Asks whether to download VMware Fusion for a missing tool and, when the user agrees, takes
-    // the offer up; true when the opening ends here (the offer taken, or a quit meanwhile).
-    bool OfferDownload(const QString &question);
-    // Opens VMware Fusion's download page, asks for a rerun and closes the window.
-    void AcceptDownloadOffer();
-    SplitterArrangement CurrentArrangement() const;
-    void ApplyArrangement(const SplitterArrangement &arrangement);
-
-    // Restores the log once the window has been exposed (drawn), or at once when it is.
-    void RestoreLogWhenExposed();
-    void CannotOpenAlert();
 
     EdgeLocks *My_EdgeLocks = nullptr;
     bool ControlsCreated_Boolean = false;
     LogRestore My_LogRestore = LogRestore::WhileMade;
-    bool WaitingForExposure_Boolean = false;
-    // The frame the opening had before it restored the saved one, for a store found unreadable
-    // afterwards.
-    bool FrameRestored_Boolean = false;
-    QRect OpeningFrame_Rect;
-    Qt::WindowStates OpeningStates;
+    std::unique_ptr<Window_Menus> My_Menus;
+    std::unique_ptr<Window_Splitters> My_Splitters;
+    std::unique_ptr<Window_SheetPresenter> My_SheetPresenter;
+    Window_Opening *My_Opening = nullptr;
 };

@@ -97,8 +97,8 @@ private:
     Brastonwick_Window *Window = nullptr;
     QTemporaryDir Folder;
 
-    ListBox *Log() const { return Window->Log_Listbox; }
-    ListBox *Machines() const { return Window->VM_Listbox; }
+    ListBox *Log() const { return LogList(Window); }
+    ListBox *Machines() const { return MachineList(Window); }
     static Result_Window *Result() { return Result_Window::Instance(); }
 
     void AddMachines(const QList<MachineValues> &machines)
@@ -127,7 +127,7 @@ private:
     // Selects a command row of the catalogue (opening its group), or a group row itself.
     void SelectCommand(const QString &caption, bool group = false)
     {
-        ListBox *list = Window->Command_Listbox;
+        ListBox *list = CatalogueList(Window);
         if (group) {
             for (int row = 0; row < list->ListCount(); ++row)
                 if (list->RowIsFolder(row) && list->Cell(row, 0) == caption) {
@@ -146,7 +146,7 @@ private:
                 for (int child = row + 1; child < list->ListCount() && !list->RowIsFolder(child); ++child)
                     if (list->Cell(child, 0) == caption) {
                         list->SetListIndex(child);
-                        QVERIFY(!Window->Command_TextArea->toPlainText().isEmpty());
+                        QVERIFY(!CatalogueText(Window)->toPlainText().isEmpty());
                         return;
                     }
             }
@@ -176,7 +176,7 @@ private:
     int AddExecutedEntry(const QString &line)
     {
         const int row = Log()->AddRow({Built, Built, Built, "List", "", "", ""});
-        Log()->SetCellTag(row, Log_Entry::BuiltColumn, Window->My_LogViewer->NextLogEntryId());
+        Log()->SetCellTag(row, Log_Entry::BuiltColumn, Window->LogViewer()->NextLogEntryId());
         Log()->SetCellTag(row, Log_Entry::CommandColumn, line);
         return row;
     }
@@ -207,7 +207,7 @@ private slots:
         Alerts::TakeRecords();
         Log()->DeleteAllRows();
         Machines()->DeleteAllRows();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
         if (Result_Window *result = Result_Window::Existing())
             result->hide();
     }
@@ -215,7 +215,7 @@ private slots:
     void cleanup()
     {
         QTRY_VERIFY_WITH_TIMEOUT(RunnerIdle(), 5000);
-        QVERIFY(!Window->My_CommandBuilder->Building());
+        QVERIFY(!Window->CommandBuilder()->Building());
     }
 
     void cleanupTestCase()
@@ -696,7 +696,7 @@ private slots:
         AddMachines({{"a", "", "/vm/a.vmx"}});
         SelectMachines({0});
         SelectCommand("Pause");
-        ListBox *list = Window->Command_Listbox;
+        ListBox *list = CatalogueList(Window);
         const int row = list->ListIndex();
         {
             SheetDriver driver({SheetDriver::Confirm()});
@@ -723,7 +723,7 @@ private slots:
         SelectMachines({0});
         SelectCommand("Pause");
         BuildWith({[this](Sheet *sheet) {
-            QVERIFY(Window->My_CommandBuilder->Building());
+            QVERIFY(Window->CommandBuilder()->Building());
             Window->Build();                    // returns at once: no second sheet
             sheet->My_PushButton[0]->click();
         }});
@@ -744,16 +744,16 @@ private slots:
         SelectCommand("List Processes in Guest");
         BuildWith({SheetDriver::Confirm(), [this](Sheet *sheet) {
                        QCOMPARE(Log()->ListCount(), 2);
-                       QCOMPARE(Window->My_LogViewer->Records(Built).size(), 1);
+                       QCOMPARE(Window->LogViewer()->Records(Built).size(), 1);
                        App()->Quiting_Boolean = true;
                        sheet->My_PushButton[1]->click();
                    }});
-        QCOMPARE(Window->My_LogViewer->Records(Built).size(), 1);
-        QCOMPARE(Window->My_LogViewer->Records(Built).first().Command.section(RS, 1), App()->vmRun_String + " list");
+        QCOMPARE(Window->LogViewer()->Records(Built).size(), 1);
+        QCOMPARE(Window->LogViewer()->Records(Built).first().Command.section(RS, 1), App()->vmRun_String + " list");
         QVERIFY(!Result_Window::Existing() || !Result()->isVisible());
         App()->Quiting_Boolean = false;
-        Window->My_LogViewer->SetUnfinishedEntry(-1);
-        QCOMPARE(Window->My_LogViewer->Records(Built).size(), 2);
+        Window->LogViewer()->SetUnfinishedEntry(-1);
+        QCOMPARE(Window->LogViewer()->Records(Built).size(), 2);
     }
 };
 

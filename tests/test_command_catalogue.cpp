@@ -118,7 +118,7 @@ class TestCommandCatalogue : public QObject
 private:
     Brastonwick_Window *Window = nullptr;
 
-    ListBox *List() const { return Window->Command_Listbox; }
+    ListBox *List() const { return CatalogueList(Window); }
     int RowNamed(const QString &caption) const
     {
         for (int row = 0; row < List()->ListCount(); ++row)
@@ -361,7 +361,7 @@ private slots:
             QVERIFY(!List()->Expanded(row));
             QVERIFY(List()->RowTag(row).toString().isEmpty());
         }
-        QVERIFY(Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(CatalogueText(Window)->toPlainText().isEmpty());
         // The heading does not sort the list.
         List()->PressHeading(0);
         QCOMPARE(Shown(), GroupCaptions);
@@ -418,7 +418,7 @@ private slots:
                 row = r;
         QVERIFY(row >= 0);
         List()->SetListIndex(row);
-        const QString shown = Window->Command_TextArea->toPlainText();
+        const QString shown = CatalogueText(Window)->toPlainText();
         QVERIFY2(shown.startsWith(start), qPrintable(shown));
         QCOMPARE(shown, Catalogue::Find(caption)->HelpText());
         if (caption == QLatin1String("Convert Disk"))
@@ -427,20 +427,20 @@ private slots:
         // A group row, or nothing, empties the text area.
         List()->SetListIndex(RowNamed(QStringLiteral("Snapshot")));
         QVERIFY(List()->RowIsFolder(List()->ListIndex()));
-        QVERIFY(Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(CatalogueText(Window)->toPlainText().isEmpty());
         List()->SetListIndex(row);
-        QVERIFY(!Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(!CatalogueText(Window)->toPlainText().isEmpty());
         List()->SetListIndex(-1);
-        QVERIFY(Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(CatalogueText(Window)->toPlainText().isEmpty());
     }
 
     void closingTheGroupOfTheSelectedCommandEmptiesTheText()
     {
         List()->SetExpanded(0, true);
         List()->SetListIndex(1);                                    // Start
-        QVERIFY(!Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(!CatalogueText(Window)->toPlainText().isEmpty());
         List()->SetExpanded(0, false);
-        QVERIFY(Window->Command_TextArea->toPlainText().isEmpty());
+        QVERIFY(CatalogueText(Window)->toPlainText().isEmpty());
     }
 
     void returnTogglesAGroup()

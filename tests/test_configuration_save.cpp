@@ -10,7 +10,9 @@
 #include "execution/List_Shell.h"
 #include "log/Result_Window.h"
 #include "log/Log_Viewer.h"
+#include "log/Log_Entry.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/FrameFitting.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -125,7 +127,7 @@ private:
             QVERIFY(App()->My_Mutex->tryLock(0));
         }
         Window = Brastonwick_Window::Instance();
-        QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
+        QVERIFY(Window && MachineList(Window) && LogList(Window));
     }
 
     // The status poller and the remote host import, each in a listing that never ends.
@@ -177,14 +179,14 @@ private:
 
     void ClearLists()
     {
-        Window->VM_Listbox->DeleteAllRows();
-        Window->Log_Listbox->DeleteAllRows();
+        MachineList(Window)->DeleteAllRows();
+        LogList(Window)->DeleteAllRows();
         App()->Host_Dictionary.Clear();
     }
 
     int AddVM(const QStringList &cells, const QString &name, const QString &path, const QVariant &rowTag)
     {
-        ListBox *list = Window->VM_Listbox;
+        ListBox *list = MachineList(Window);
         const int row = list->AddRow(cells);
         list->SetCellTag(row, 0, true);                 // the not-found mark: never stored
         list->SetCellTag(row, 1, name);
@@ -197,7 +199,7 @@ private:
     int AddLog(const QStringList &cells, const QString &command, const QStringList &helpTags,
                const QString &result, int id)
     {
-        ListBox *list = Window->Log_Listbox;
+        ListBox *list = LogList(Window);
         const int row = list->AddRow(cells);
         list->SetCellTag(row, 0, id);
         list->SetCellTag(row, 3, command);
@@ -205,6 +207,13 @@ private:
             list->SetCellHelpTag(row, 4 + i, helpTags.value(i));
         list->SetRowTag(row, result);
         return row;
+    }
+
+    // A later change of a log entry's cell, made as the program makes it: through the log.
+    void SetLogCell(int row, int column, const QString &text)
+    {
+        Log_Viewer *log = Window->LogViewer();
+        log->SetEntryCell(log->EntryId(row), column, text);
     }
 
     // Every kind of text the lists can hold.
@@ -361,7 +370,7 @@ private slots:
         QVERIFY(App()->My_BrastonwickShell && App()->My_ListShell && App()->My_ListRegisteredVMShell);
         QVERIFY(App()->My_Mutex && App()->My_Mutex->isLocked());
         Window = Brastonwick_Window::Instance();
-        QVERIFY(Window && Window->VM_Listbox && Window->Log_Listbox);
+        QVERIFY(Window && MachineList(Window) && LogList(Window));
         Alerts::TakeRecords();
     }
 
@@ -409,7 +418,7 @@ private slots:
     {
         QDir(Folder()).removeRecursively();
         const Expected expected = FillLists();
-        Window->Log_Listbox->SetListIndex(1);
+        Window->LogViewer()->SelectRow(1);
         Brastonwick_Shell *runner = StartHangingRunner(false);
 
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -448,8 +457,8 @@ private slots:
         QCOMPARE(windows, (QList<QStringList>{FrameRow(QStringLiteral("Brastonwick"), Window)}));
 
         // The lists themselves are left as they were.
-        QCOMPARE(Window->Log_Listbox->Cell(3, 2), QStringLiteral("Executing 1 of 2"));
-        QCOMPARE(Window->Log_Listbox->RowTag(3).toString(), QStringLiteral("partial 'output'"));
+        QCOMPARE(LogList(Window)->Cell(3, 2), QStringLiteral("Executing 1 of 2"));
+        QCOMPARE(LogList(Window)->RowTag(3).toString(), QStringLiteral("partial 'output'"));
     }
 
     // A real quit and a real restart on the same file: the new main window's lists and the host
@@ -524,7 +533,7 @@ private slots:
             restoredHosts << QStringList{host, App()->Host_Dictionary.Value(host)};
         QCOMPARE(restoredHosts, savedHosts);
 
-        const ListBox *vmList = Window->VM_Listbox;
+        const ListBox *vmList = MachineList(Window);
         QCOMPARE(vmList->ListCount(), vms.size());
         for (int row = 0; row < vms.size(); ++row) {
             QCOMPARE((QStringList{vmList->Cell(row, 1), vmList->Cell(row, 2), vmList->Cell(row, 3),
@@ -536,7 +545,7 @@ private slots:
             QCOMPARE(vmList->CellTag(row, 0).toString(), QString());
         }
 
-        const ListBox *logList = Window->Log_Listbox;
+        const ListBox *logList = LogList(Window);
         QCOMPARE(logList->ListCount(), logs.size());
         for (int row = 0; row < logs.size(); ++row) {
             LogRow want = logs[row];
@@ -559,7 +568,7 @@ private slots:
             QCOMPARE(App()->LogListIndex(row), row);
         }
         QCOMPARE(App()->LogListIndex(7), -1);
-        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 3);
+        QCOMPARE(Window->LogViewer()->NextLogEntryId(), 3);
 
         // The restored configuration saves and restores again unchanged.
         VerifyQuitEnded(App()->CancelQuit());
@@ -569,10 +578,10 @@ private slots:
             before << logList->CellHelpTag(row, 4) << logList->RowTag(row).toString();
         Restart();
         QStringList after;
-        for (int row = 0; row < Window->Log_Listbox->ListCount(); ++row)
-            after << Window->Log_Listbox->CellHelpTag(row, 4) << Window->Log_Listbox->RowTag(row).toString();
+        for (int row = 0; row < LogList(Window)->ListCount(); ++row)
+            after << LogList(Window)->CellHelpTag(row, 4) << LogList(Window)->RowTag(row).toString();
         QCOMPARE(after, before);
-        QCOMPARE(Window->VM_Listbox->ListCount(), vms.size());
+        QCOMPARE(MachineList(Window)->ListCount(), vms.size());
         QCOMPARE(App()->Host_Dictionary.Count(), savedHosts.size());
     }
 
@@ -602,8 +611,8 @@ private slots:
         const QByteArray unreadable = StoreFiles::ReadAll(File());
 
         Restart();
-        QCOMPARE(Window->VM_Listbox->ListCount(), 0);
-        QCOMPARE(Window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(MachineList(Window)->ListCount(), 0);
+        QCOMPARE(LogList(Window)->ListCount(), 0);
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         QVERIFY(!Window->RestoreSavedFrame(FrameFitting::Screens()));
@@ -636,10 +645,10 @@ private slots:
         Restart();
         QVERIFY(Window->RestoreSavedFrame(FrameFitting::Screens()));
         QCOMPARE(Alerts::TakeTexts(), QStringList());
-        QCOMPARE(Window->VM_Listbox->ListCount(), 3);
-        QCOMPARE(Window->Log_Listbox->ListCount(), 5);
+        QCOMPARE(MachineList(Window)->ListCount(), 3);
+        QCOMPARE(LogList(Window)->ListCount(), 5);
         QCOMPARE(App()->Host_Dictionary.Count(), 2);
-        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
         Expected read;
@@ -697,7 +706,7 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(newFile).constData(), 0644) == 0);
 
         const Expected expected = FillLists();
-        Window->Log_Listbox->SetCell(3, 2, QStringLiteral("2024-01-05 12:00:09"));   // at rest now
+        SetLogCell(3, Log_Entry::CompletedColumn, QStringLiteral("2024-01-05 12:00:09"));   // at rest now
         VerifyQuitEnded(App()->CancelQuit());
         QCOMPARE(Alerts::TakeTexts(), QStringList());
 
@@ -846,7 +855,7 @@ private slots:
         QByteArray previous = StoreFiles::ReadAll(File());
 
         // What a successful save would now write differs from the file.
-        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         App()->Host_Dictionary.SetValue(QStringLiteral("new.example"), QStringLiteral("x"));
 
         std::optional<NoFileGrows> noRoom;
@@ -945,7 +954,7 @@ private slots:
         QFETCH(bool, answer);
         SaveBaseline();
         const QByteArray previous = StoreFiles::ReadAll(File());
-        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
 
         Brastonwick_Shell *runner = StartHangingRunner(simultaneous);
         const auto running = [runner] { return !runner->Snapshot().Output.isEmpty(); };
@@ -986,7 +995,7 @@ private slots:
         SaveBaseline();
         const QByteArray previous = StoreFiles::ReadAll(File());
         const QDateTime modified = QFileInfo(File()).lastModified();
-        Window->Log_Listbox->SetCell(0, 3, QStringLiteral("Changed"));
+        SetLogCell(0, Log_Entry::CommandColumn, QStringLiteral("Changed"));
         App()->Shift_Boolean = true;
         QTest::qWait(20);
 

@@ -69,7 +69,7 @@ class TestCredentials : public QObject
 private:
     Brastonwick_Window *Window = nullptr;
 
-    ListBox *List() const { return Window->VM_Listbox; }
+    ListBox *List() const { return MachineList(Window); }
 
     // Fills the list: one row per display name, with its row tag (null: never set); selects the
     // given rows.
@@ -122,7 +122,7 @@ private slots:
         while (Alerts::PendingAnswers() > 0)
             Alerts::Ask(QString(), false);
         Alerts::TakeRecords();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     // ---- The dialogs --------------------------------------------------------------------------
@@ -470,8 +470,8 @@ private slots:
                 else if (entry.startsWith(QLatin1String("VirtualMachine")))
                     Window->MenuItem(entry)->trigger();
                 else
-                    Window->My_Toolbar_DropDownMenuAction(Window->ToolButton_Dictionary.value(QStringLiteral("Edit")),
-                                                          Window->DropDownItem(Window->Edit_MenuItem, entry));
+                    Window->My_Toolbar_DropDownMenuAction(Window->ToolButton_Dictionary().value(QStringLiteral("Edit")),
+                                                          Window->DropDownItem(Window->Edit_MenuItem(), entry));
             },
             {Cancel()});
         QCOMPARE(shown.size(), 1);
@@ -510,8 +510,8 @@ private slots:
     void captionFromThePresenter()
     {
         // A machine named like the selected catalogue row gets "Build", as the presenter's rule says.
-        QCOMPARE(Window->Command_Listbox->Cell(0, 0), QStringLiteral("Power"));
-        Window->Command_Listbox->SetListIndex(0);
+        QCOMPARE(CatalogueList(Window)->Cell(0, 0), QStringLiteral("Power"));
+        CatalogueList(Window)->SetListIndex(0);
         SetRows({{"Power", QVariant()}, {"VM B", QVariant()}}, {0, 1});
         auto shown = EditGuestLogins({Cancel()});
         QCOMPARE(shown.size(), 1);

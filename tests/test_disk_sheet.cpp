@@ -197,7 +197,7 @@ private slots:
         Alerts::TakeRecords();
         Choosers::TakeStartFolders();
         Choosers::TakeKinds();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     // A case that failed half-way leaves the sheet as it was outside a build.

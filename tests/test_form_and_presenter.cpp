@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QWidget *control = Window->Content->findChild<QWidget *>(name);
+        QWidget *control = ContentArea(Window)->findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
         QVERIFY(control->isEnabled());
@@ -109,16 +109,16 @@ private slots:
 
     void designedSizeIsFixed()
     {
-        QCOMPARE(Window->Content->size(), QSize(800, 600));
-        QCOMPARE(Window->Content->minimumSize(), QSize(800, 600));
-        QCOMPARE(Window->Content->maximumSize(), QSize(800, 600));
+        QCOMPARE(ContentArea(Window)->size(), QSize(800, 600));
+        QCOMPARE(ContentArea(Window)->minimumSize(), QSize(800, 600));
+        QCOMPARE(ContentArea(Window)->maximumSize(), QSize(800, 600));
         QCOMPARE(Window->windowTitle(), QStringLiteral("Brastonwick"));
-        QVERIFY(Window->Command_TextArea->isReadOnly());
-        QVERIFY(Window->Command_TextArea->toPlainText().isEmpty());
-        QCOMPARE(Window->VM_Listbox->columnCount(), 4);
-        QCOMPARE(Window->Log_Listbox->columnCount(), 7);
-        QCOMPARE(Window->VM_Listbox->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(Window->Log_Listbox->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(CatalogueText(Window)->isReadOnly());
+        QVERIFY(CatalogueText(Window)->toPlainText().isEmpty());
+        QCOMPARE(MachineList(Window)->columnCount(), 4);
+        QCOMPARE(LogList(Window)->columnCount(), 7);
+        QCOMPARE(MachineList(Window)->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(LogList(Window)->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
     void tabOrder()
@@ -130,41 +130,41 @@ private slots:
                     return n;
             return w;
         };
-        QCOMPARE(next(Window->Command_Listbox), static_cast<QWidget *>(Window->Command_TextArea));
-        QCOMPARE(next(Window->Command_TextArea), static_cast<QWidget *>(Window->VM_Listbox));
-        QCOMPARE(next(Window->VM_Listbox), static_cast<QWidget *>(Window->Log_Listbox));
+        QCOMPARE(next(CatalogueList(Window)), static_cast<QWidget *>(CatalogueText(Window)));
+        QCOMPARE(next(CatalogueText(Window)), static_cast<QWidget *>(MachineList(Window)));
+        QCOMPARE(next(MachineList(Window)), static_cast<QWidget *>(LogList(Window)));
     }
 
     void controlsFollowTheEdges()
     {
         // Taller by 100 and wider by 60: the locks decide who stretches and who moves.
-        QWidget *content = Window->Content;
+        QWidget *content = ContentArea(Window);
         const QSize designed = content->size();
         content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         content->resize(designed + QSize(60, 100));
-        QCOMPARE(Window->Command_Listbox->geometry(), QRect(0, 0, 265, 395));
-        QCOMPARE(Window->X_Rectangle->geometry(), QRect(265, 0, 4, 497));
-        QCOMPARE(Window->VM_Listbox->geometry(), QRect(269, 0, 591, 497));
-        QCOMPARE(Window->CommandY_Rectangle->geometry(), QRect(0, 395, 265, 4));
-        QCOMPARE(Window->Command_TextArea->geometry(), QRect(0, 399, 265, 98));
-        QCOMPARE(Window->Y_Rectangle->geometry(), QRect(0, 497, 860, 4));
-        QCOMPARE(Window->Log_Listbox->geometry(), QRect(0, 501, 860, 199));
+        QCOMPARE(CatalogueList(Window)->geometry(), QRect(0, 0, 265, 395));
+        QCOMPARE(SplitterBar(Window, "X_Rectangle")->geometry(), QRect(265, 0, 4, 497));
+        QCOMPARE(MachineList(Window)->geometry(), QRect(269, 0, 591, 497));
+        QCOMPARE(SplitterBar(Window, "CommandY_Rectangle")->geometry(), QRect(0, 395, 265, 4));
+        QCOMPARE(CatalogueText(Window)->geometry(), QRect(0, 399, 265, 98));
+        QCOMPARE(SplitterBar(Window, "Y_Rectangle")->geometry(), QRect(0, 497, 860, 4));
+        QCOMPARE(LogList(Window)->geometry(), QRect(0, 501, 860, 199));
         content->resize(designed);
         content->setMaximumSize(designed);
-        QCOMPARE(Window->VM_Listbox->geometry(), QRect(269, 0, 531, 397));
-        QCOMPARE(Window->Log_Listbox->geometry(), QRect(0, 401, 800, 199));
+        QCOMPARE(MachineList(Window)->geometry(), QRect(269, 0, 531, 397));
+        QCOMPARE(LogList(Window)->geometry(), QRect(0, 401, 800, 199));
     }
 
     void toolbarDictionary()
     {
         const QHash<QString, int> expected{{"Add", 0}, {"Edit", 1}, {"Build", 3}, {"View", 4}, {"Help", 6}};
-        QCOMPARE(Window->ToolButton_Dictionary, expected);
+        QCOMPARE(Window->ToolButton_Dictionary(), expected);
         QVERIFY(!Window->ToolButtonEnabled(QStringLiteral("View")));
         QVERIFY(Window->ToolButtonEnabled(QStringLiteral("Build")));
         Window->SetToolButtonEnabled(QStringLiteral("edit"), false);     // captions ignore case
-        QVERIFY(!Window->My_Toolbar->Edit_ToolButton->isEnabled());
+        QVERIFY(!MainToolbar(Window)->Edit_ToolButton->isEnabled());
         Window->SetToolButtonEnabled(QStringLiteral("Edit"), true);
-        QVERIFY(Window->DropDownItem(Window->Add_MenuItem, QStringLiteral("Remote Hosts")));
+        QVERIFY(Window->DropDownItem(Window->Add_MenuItem(), QStringLiteral("Remote Hosts")));
     }
 
     void caption_data()
@@ -186,7 +186,7 @@ private slots:
         QFETCH(int, select);
         QFETCH(QString, command);
         QFETCH(QString, caption);
-        Window->Command_Listbox->SetListIndex(select);
+        CatalogueList(Window)->SetListIndex(select);
         App()->Command_String = command;
         QString shownCaption;
         QKeySequence shortcut;
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(App()->Action_Integer, 1);
         QVERIFY(Dialog->isHidden());
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     void confirmAndValidation()
@@ -290,7 +290,7 @@ private slots:
 
     void logListIndex()
     {
-        ListBox *log = Window->Log_Listbox;
+        ListBox *log = LogList(Window);
         log->DeleteAllRows();
         QCOMPARE(App()->LogListIndex(0), -1);       // an empty log holds no id
         for (int id : {4, 9, 4}) {

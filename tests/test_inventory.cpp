@@ -9,6 +9,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/Database.h"
@@ -40,7 +41,7 @@ private:
     std::unique_ptr<Brastonwick_Window> Window;
     QString Home;
 
-    ListBox *List() const { return Window->VM_Listbox; }
+    ListBox *List() const { return MachineList(Window.get()); }
     static QString Documents() { return QDir::homePath() + "/Documents"; }
     static QString Machines() { return Documents() + "/Virtual Machines"; }
     QString Scratch() const { return Home + "/scratch"; }

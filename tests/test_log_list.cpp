@@ -7,6 +7,7 @@
 #include "log/Log_Viewer.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
@@ -54,7 +55,7 @@ class TestLogList : public QObject
 private:
     Brastonwick_Window *Window = nullptr;
 
-    ListBox *List() const { return Window->Log_Listbox; }
+    ListBox *List() const { return LogList(Window); }
 
     // A new run on what the database holds now.
     void Restart()
@@ -127,7 +128,7 @@ private slots:
             QCOMPARE(List()->Heading(column), headings.at(column));
         QCOMPARE(List()->ListCount(), 0);
         QCOMPARE(List()->SortedColumn(), 0);
-        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 0);
+        QCOMPARE(Window->LogViewer()->NextLogEntryId(), 0);
         QCOMPARE(App()->LogListIndex(0), -1);
     }
 
@@ -161,7 +162,7 @@ private slots:
             QCOMPARE(App()->LogListIndex(row), row);
             QCOMPARE(List()->CellHelpTag(row, 2), QString()); // the error note is not saved
         }
-        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 5);
+        QCOMPARE(Window->LogViewer()->NextLogEntryId(), 5);
 
         // Executed: times, command lines, per-line help tags.
         QCOMPARE(List()->Cell(0, 1), QString("2024-03-01 09:00:10"));
@@ -212,7 +213,7 @@ private slots:
         QCOMPARE(Captions(), QStringList({"List", "Pause", "Start", "Stop", "Suspend"}));
         QCOMPARE(App()->LogListIndex(3), 3);
         QCOMPARE(App()->LogListIndex(4), 0);
-        AddEntry("Reset", Window->My_LogViewer->NextLogEntryId());
+        AddEntry("Reset", Window->LogViewer()->NextLogEntryId());
         QCOMPARE(List()->Cell(5, 3), QString("Reset"));
         QCOMPARE(List()->CellTag(5, 0).toInt(), 5);
         QCOMPARE(App()->LogListIndex(7), -1);
@@ -345,17 +346,17 @@ private slots:
     {
         QFile::remove(Brastonwick_Application::DatabasePath());
         Restart();
-        QCOMPARE(Window->My_LogViewer->LogListIndex(0), -1);
+        QCOMPARE(Window->LogViewer()->LogListIndex(0), -1);
         AddEntry("A", 0);
         AddEntry("B", 2);
         AddEntry("C", 1);
         QCOMPARE(App()->LogListIndex(1), 2);
         QCOMPARE(App()->LogListIndex(2), 1);
         QCOMPARE(App()->LogListIndex(3), -1);
-        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 3);
+        QCOMPARE(Window->LogViewer()->NextLogEntryId(), 3);
         // The largest id deleted: the next entry gets it again.
         List()->RemoveRow(1);
-        QCOMPARE(Window->My_LogViewer->NextLogEntryId(), 2);
+        QCOMPARE(Window->LogViewer()->NextLogEntryId(), 2);
     }
 
     void returnAndDoubleClickShowTheSelectedEntry()

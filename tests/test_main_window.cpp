@@ -9,8 +9,10 @@
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_MenuBar.h"
 #include "main_window/Brastonwick_Toolbar.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/Download_Offer.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/Canvas.h"
 #include "main_window/Help_Window.h"
 #include "platform/Pictures.h"
@@ -116,8 +118,8 @@ private slots:
     {
         Brastonwick_Window *window = NewWindow();
         const QHash<QString, int> expected{{"Add", 0}, {"Edit", 1}, {"Build", 3}, {"View", 4}, {"Help", 6}};
-        QCOMPARE(window->ToolButton_Dictionary, expected);
-        QCOMPARE(window->My_Toolbar->Count(), 7);
+        QCOMPARE(window->ToolButton_Dictionary(), expected);
+        QCOMPARE(MainToolbar(window)->Count(), 7);
         QVERIFY(window->ToolButtonEnabled("Add"));
         QVERIFY(window->ToolButtonEnabled("Edit"));
         QVERIFY(window->ToolButtonEnabled("Build"));
@@ -126,9 +128,9 @@ private slots:
         QCOMPARE(window->ToolButton("View")->toolTip(),
                  QStringLiteral("View, Copy and Execute a Built Command and View any Execution Results"));
         QStringList add, edit;
-        for (QAction *item : window->Add_MenuItem->actions())
+        for (QAction *item : window->Add_MenuItem()->actions())
             add << item->text();
-        for (QAction *item : window->Edit_MenuItem->actions())
+        for (QAction *item : window->Edit_MenuItem()->actions())
             edit << item->text();
         QCOMPARE(add, QStringList({"Virtual Machine", "Path", "Remote Hosts"}));
         QCOMPARE(edit, QStringList({"Guest Logins", "Encryption Passwords"}));
@@ -225,7 +227,7 @@ private slots:
         QVERIFY(Choosers::TakeStartFolders().isEmpty());
         QVERIFY(Alerts::TakeRecords().isEmpty());
         // Add > Virtual Machine reaches the inventory's file chooser (cancelled here).
-        window->My_Toolbar_DropDownMenuAction(0, window->DropDownItem(window->Add_MenuItem, "Virtual Machine"));
+        window->My_Toolbar_DropDownMenuAction(0, window->DropDownItem(window->Add_MenuItem(), "Virtual Machine"));
         QCOMPARE(Choosers::TakeStartFolders().size(), 1);
 
         // Help shows the help window as a sheet of the main window, modal to it.
@@ -238,7 +240,7 @@ private slots:
             if (help)
                 QTest::keyClick(help, Qt::Key_Escape);
         });
-        window->My_Toolbar_Action(window->ToolButton_Dictionary.value("Help"));
+        window->My_Toolbar_Action(window->ToolButton_Dictionary().value("Help"));
         QVERIFY(shown);
         QVERIFY(!Help_Window::Existing());
         QVERIFY(window->ToolButtonEnabled("Help"));
@@ -555,7 +557,7 @@ private slots:
         window->SetToolButtonEnabled("Add", add);
         window->SetToolButtonEnabled("Edit", edit);
         window->SetToolButtonEnabled("View", view);
-        window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->setEnabled(remoteHostsEntry);
+        window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->setEnabled(remoteHostsEntry);
         window->VirtualMachineAddRemoteHosts()->setEnabled(remoteHostsBefore);
 
         // The platform raises the enabling before it shows a menu of the bar.
@@ -625,10 +627,10 @@ private slots:
     void menuCommandsReachTheirMethods()
     {
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        window->Log_Listbox->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
-        window->VM_Listbox->SetListIndex(-1);
-        window->Log_Listbox->SetListIndex(-1);
+        MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
+        AppendLogEntry(window, {QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        MachineList(window)->SetListIndex(-1);
+        window->LogViewer()->SelectRow(-1);
         window->SetToolButtonEnabled("View", true);
         window->show();
         window->activateWindow();
@@ -658,13 +660,13 @@ private slots:
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->Command_TextArea->setPlainText(QStringLiteral("Starts a virtual machine."));
-        window->Command_TextArea->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->Command_TextArea));
+        CatalogueText(window)->setPlainText(QStringLiteral("Starts a virtual machine."));
+        CatalogueText(window)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(CatalogueText(window)));
         window->EditSelectAll()->trigger();
-        QCOMPARE(window->Command_TextArea->textCursor().selectedText(), QStringLiteral("Starts a virtual machine."));
+        QCOMPARE(CatalogueText(window)->textCursor().selectedText(), QStringLiteral("Starts a virtual machine."));
         window->EditClear()->trigger();          // read-only: nothing is deleted
-        QCOMPARE(window->Command_TextArea->toPlainText(), QStringLiteral("Starts a virtual machine."));
+        QCOMPARE(CatalogueText(window)->toPlainText(), QStringLiteral("Starts a virtual machine."));
     }
 
     // ---- Opening ---------------------------------------------------------------------------
@@ -676,7 +678,7 @@ private slots:
         App()->vmRun_String.clear();
         App()->vmRunCandidates_List = {QStringLiteral("/usr/bin/vmrun"), QStringLiteral("/opt/vmrun")};
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         Alerts::QueueAnswer(false);             // declines the download offer
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
@@ -686,7 +688,7 @@ private slots:
         QVERIFY(records.first().Caution);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), ProgramVersion::ShortText());
-        QVERIFY(!window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
+        QVERIFY(!window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->isEnabled());
         QVERIFY(!window->VirtualMachineAddRemoteHosts()->isEnabled());
         QVERIFY(window->VirtualMachineAddPath()->isEnabled());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
@@ -702,7 +704,7 @@ private slots:
     void openingWithoutVDiskManager()
     {
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         Alerts::QueueAnswer(false);
         const QString missing = Tools.filePath(QStringLiteral("missing/vmware-vdiskmanager"));
@@ -711,7 +713,7 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList({offer, EmptyInventory}));
         QVERIFY(window->vDiskManager_String.isEmpty());
         QVERIFY(!window->ToolButtonEnabled("Edit"));
-        QVERIFY(window->DropDownItem(window->Add_MenuItem, "Remote Hosts")->isEnabled());
+        QVERIFY(window->DropDownItem(window->Add_MenuItem(), "Remote Hosts")->isEnabled());
         // No listing for an empty inventory.
         QCOMPARE(passes.count(), 0);
         QCOMPARE(Server->Requests(), 1);
@@ -729,9 +731,9 @@ private slots:
         qputenv("FAKE_VMRUN_SLEEP", "3");
 
         Brastonwick_Window *window = NewWindow();
-        window->VM_Listbox->DeleteAllRows();
-        window->VM_Listbox->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
-        window->Log_Listbox->AddRow({QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
+        MachineList(window)->DeleteAllRows();
+        MachineList(window)->AddRow({QString(), QStringLiteral("Ubuntu"), QStringLiteral("/vms"), QString()});
+        AppendLogEntry(window, {QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), QStringLiteral("List")});
         QSignalSpy passes(App()->My_ListShell, &List_Shell::PassStarted);
         window->Event_Open({Tools.filePath(QStringLiteral("missing")), tool});
         QVERIFY(Alerts::TakeRecords().isEmpty());
@@ -765,14 +767,14 @@ private slots:
     void listColumnsShareTheListsWidth()
     {
         Brastonwick_Window *window = NewWindow();
-        window->Log_Listbox->AddRow({QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
-                                     QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
+        AppendLogEntry(window, {QStringLiteral("2026-12-30 04:05:06"), QStringLiteral("2026-12-30 04:05:07"),
+                                QStringLiteral("2026-12-30 04:05:08"), QStringLiteral("Start")});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // A failed entry's end time shows whole in bold: the Completed column takes at least
         // that room, the others share what it leaves.
         const QString date = QStringLiteral("2026-12-01 09:05:00");
-        const int boldDate = window->Log_Listbox->TextWidth(date, true);
+        const int boldDate = LogList(window)->TextWidth(date, true);
         const auto verifyShared = [](ListBox *list, int firstShared, int wider = -1, int least = 0) {
             const int columns = list->columnCount();
             int total = 0;
@@ -791,32 +793,32 @@ private slots:
             }
         };
         const auto verifyBoth = [&] {
-            verifyShared(window->Log_Listbox, 0, Log_Entry::CompletedColumn, boldDate);
-            verifyShared(window->VM_Listbox, 1);
-            QCOMPARE(window->VM_Listbox->ColumnWidth(0), window->VM_Listbox->HeaderHeight());
+            verifyShared(LogList(window), 0, Log_Entry::CompletedColumn, boldDate);
+            verifyShared(MachineList(window), 1);
+            QCOMPARE(MachineList(window)->ColumnWidth(0), MachineList(window)->HeaderHeight());
         };
         verifyBoth();
         if (QTest::currentTestFailed())
             return;
-        const int designed = window->Log_Listbox->ColumnWidth(0);
+        const int designed = LogList(window)->ColumnWidth(0);
         // At the designed size the equal part is too narrow for it.
         QVERIFY2(designed < boldDate, qPrintable(QStringLiteral("%1 %2").arg(designed).arg(boldDate)));
-        QFont bold = window->Log_Listbox->font();
+        QFont bold = LogList(window)->font();
         bold.setBold(true);
-        QVERIFY(QFontMetrics(bold).horizontalAdvance(date) < window->Log_Listbox->ColumnWidth(Log_Entry::CompletedColumn));
-        QVERIFY(window->Log_Listbox->TextWidth(date, false) <= window->Log_Listbox->TextWidth(date, true));
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(date) < LogList(window)->ColumnWidth(Log_Entry::CompletedColumn));
+        QVERIFY(LogList(window)->TextWidth(date, false) <= LogList(window)->TextWidth(date, true));
 
         // Opened on a larger screen, the window grows to twice its height.
         window->ApplyOpeningFrameRules({{1920, QRect(0, 30, 1920, 1050)}});
         QVERIFY(window->width() > 1300);
-        QTRY_COMPARE(window->Log_Listbox->width(), window->width());
+        QTRY_COMPARE(LogList(window)->width(), window->width());
         verifyBoth();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window->Log_Listbox->ColumnWidth(0) > designed);
+        QVERIFY(LogList(window)->ColumnWidth(0) > designed);
         // A date and time is no longer cut short.
-        const QFontMetrics metrics(window->Log_Listbox->font());
-        QVERIFY(window->Log_Listbox->ColumnWidth(0) > metrics.horizontalAdvance(QStringLiteral("2026-12-30 04:05:06")) + 12);
+        const QFontMetrics metrics(LogList(window)->font());
+        QVERIFY(LogList(window)->ColumnWidth(0) > metrics.horizontalAdvance(QStringLiteral("2026-12-30 04:05:06")) + 12);
         window->hide();
     }
 

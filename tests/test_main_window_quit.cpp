@@ -8,7 +8,9 @@
 #include "execution/Brastonwick_Shell.h"
 #include "main_window/Download_Offer.h"
 #include "main_window/About_Window.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/ProgramVersion.h"
 #include "main_window/UpdateCheck.h"
 #include "main_window/WebPages.h"
@@ -142,9 +144,9 @@ private slots:
         Brastonwick_Window *window = OpenWithTools();
 
         // An execution across hosts in progress, of an entry of the log.
-        const int row = window->Log_Listbox->AddRow({"2026-01-01 10:00:00", "", "", "Start", "", "", ""});
-        window->Log_Listbox->SetCellTag(row, 0, 0);
-        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
+        Log_Viewer *log = window->LogViewer();
+        const int id = log->EntryId(AppendLogEntry(window, {"2026-01-01 10:00:00", "", "", "Start", "", "", ""}));
+        QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, id, true));
         Alerts::QueueAnswer(false);
         window->close();
         QVERIFY(window->isVisible());
@@ -164,7 +166,7 @@ private slots:
         App()->Event_Open({});
         QVERIFY(App()->vmRun_String.isEmpty());
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         Alerts::QueueAnswer(true);
         window->Event_Open({});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
@@ -185,7 +187,7 @@ private slots:
             QSKIP("runs in a process of its own");
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         Alerts::QueueAnswer(true);
         window->Event_Open({Tools.filePath(QStringLiteral("missing"))});
         const QStringList texts = Alerts::TakeTexts();
@@ -205,7 +207,7 @@ private slots:
         const QVersionNumber own = ProgramVersion::Number();
         Server->Answer(200, QVersionNumber(own.majorVersion(), own.minorVersion() + 1).toString().toUtf8());
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->VM_Listbox->DeleteAllRows();
+        MachineList(window)->DeleteAllRows();
         Alerts::QueueAnswer(true);
         window->Event_Open({VDiskManager()});
         const QList<Alerts::Record> records = Alerts::TakeRecords();
@@ -244,7 +246,7 @@ private slots:
         App()->Event_Open({QStringLiteral(FAKE_TOOLS_DIR "/vmrun")});
         Server->Answer(0, {});
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        window->VM_Listbox->AddRow({QString(), QStringLiteral("vm"), QStringLiteral("/vms"), QString()});
+        MachineList(window)->AddRow({QString(), QStringLiteral("vm"), QStringLiteral("/vms"), QString()});
         QTimer::singleShot(300, qApp, [this] {
             if (Server->Requests() == 1)
                 App()->RequestQuit();

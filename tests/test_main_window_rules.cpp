@@ -3,6 +3,7 @@
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/Download_Offer.h"
+#include "support/MainWindowFixture.h"
 #include "platform/FrameFitting.h"
 #include "main_window/Help_Window.h"
 #include "main_window/SplitterRules.h"
@@ -276,30 +277,30 @@ void TestMainWindowRules::splittersThroughTheWindow()
     auto *window = Brastonwick_Window::Instance();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->Content->size(), QSize(800, 600));
+    QCOMPARE(ContentArea(window)->size(), QSize(800, 600));
 
-    QTest::mousePress(window->Y_Rectangle, Qt::LeftButton, {}, QPoint(100, 2));
-    QTest::mouseMove(window->Y_Rectangle, QPoint(100, -8));
-    QTest::mouseRelease(window->Y_Rectangle, Qt::LeftButton, {}, QPoint(100, -8));
-    QCOMPARE(window->Drag_Integer, 2);
-    QCOMPARE(window->Y_Rectangle->geometry(), QRect(0, 387, 800, 4));
-    QCOMPARE(window->Log_Listbox->geometry(), QRect(0, 391, 800, 209));
-    QCOMPARE(window->Command_Listbox->geometry(), QRect(0, 0, 265, 285));
-    QCOMPARE(window->VM_Listbox->geometry(), QRect(269, 0, 531, 387));
+    QTest::mousePress(SplitterBar(window, "Y_Rectangle"), Qt::LeftButton, {}, QPoint(100, 2));
+    QTest::mouseMove(SplitterBar(window, "Y_Rectangle"), QPoint(100, -8));
+    QTest::mouseRelease(SplitterBar(window, "Y_Rectangle"), Qt::LeftButton, {}, QPoint(100, -8));
+    QCOMPARE(window->Drag_Integer(), 2);
+    QCOMPARE(SplitterBar(window, "Y_Rectangle")->geometry(), QRect(0, 387, 800, 4));
+    QCOMPARE(LogList(window)->geometry(), QRect(0, 391, 800, 209));
+    QCOMPARE(CatalogueList(window)->geometry(), QRect(0, 0, 265, 285));
+    QCOMPARE(MachineList(window)->geometry(), QRect(269, 0, 531, 387));
 
-    QTest::mousePress(window->X_Rectangle, Qt::LeftButton, {}, QPoint(1, 50));
-    QTest::mouseMove(window->X_Rectangle, QPoint(31, 50));
-    QTest::mouseRelease(window->X_Rectangle, Qt::LeftButton, {}, QPoint(31, 50));
-    QCOMPARE(window->X_Rectangle->geometry(), QRect(295, 0, 4, 387));
-    QCOMPARE(window->VM_Listbox->geometry(), QRect(299, 0, 501, 387));
-    QCOMPARE(window->Command_TextArea->geometry(), QRect(0, 289, 295, 98));
+    QTest::mousePress(SplitterBar(window, "X_Rectangle"), Qt::LeftButton, {}, QPoint(1, 50));
+    QTest::mouseMove(SplitterBar(window, "X_Rectangle"), QPoint(31, 50));
+    QTest::mouseRelease(SplitterBar(window, "X_Rectangle"), Qt::LeftButton, {}, QPoint(31, 50));
+    QCOMPARE(SplitterBar(window, "X_Rectangle")->geometry(), QRect(295, 0, 4, 387));
+    QCOMPARE(MachineList(window)->geometry(), QRect(299, 0, 501, 387));
+    QCOMPARE(CatalogueText(window)->geometry(), QRect(0, 289, 295, 98));
 
-    QTest::mousePress(window->CommandY_Rectangle, Qt::LeftButton, {}, QPoint(10, 1));
-    QTest::mouseMove(window->CommandY_Rectangle, QPoint(10, -99));
-    QTest::mouseRelease(window->CommandY_Rectangle, Qt::LeftButton, {}, QPoint(10, -99));
-    QCOMPARE(window->CommandY_Rectangle->geometry(), QRect(0, 185, 295, 4));
-    QCOMPARE(window->Command_Listbox->geometry(), QRect(0, 0, 295, 185));
-    QCOMPARE(window->Command_TextArea->geometry(), QRect(0, 189, 295, 198));
+    QTest::mousePress(SplitterBar(window, "CommandY_Rectangle"), Qt::LeftButton, {}, QPoint(10, 1));
+    QTest::mouseMove(SplitterBar(window, "CommandY_Rectangle"), QPoint(10, -99));
+    QTest::mouseRelease(SplitterBar(window, "CommandY_Rectangle"), Qt::LeftButton, {}, QPoint(10, -99));
+    QCOMPARE(SplitterBar(window, "CommandY_Rectangle")->geometry(), QRect(0, 185, 295, 4));
+    QCOMPARE(CatalogueList(window)->geometry(), QRect(0, 0, 295, 185));
+    QCOMPARE(CatalogueText(window)->geometry(), QRect(0, 189, 295, 198));
     delete window;
 }
 

@@ -186,7 +186,7 @@ private slots:
     {
         Alerts::TakeRecords();
         Choosers::TakeStartFolders();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     // ---- The forms ------------------------------------------------------------------------------
@@ -1015,8 +1015,8 @@ private slots:
     {
         // Under the builder the catalogue's selected command is the one asked for.
         const int row = 0;
-        Window->Command_Listbox->SetListIndex(row);
-        App()->Command_String = Window->Command_Listbox->Cell(row, 0);
+        CatalogueList(Window)->SetListIndex(row);
+        App()->Command_String = CatalogueList(Window)->Cell(row, 0);
         Clone_Window *sheet = Clone_Window::Instance();
         QString caption;
         Present(sheet, [&] {

@@ -5,6 +5,7 @@
 #include "execution/List_Shell.h"
 #include "inventory/VM_Row.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/ListBox.h"
 
@@ -31,7 +32,7 @@ private:
     FakeVmrun Hosts;
     QTemporaryDir Files;
 
-    ListBox *List() const { return Window->VM_Listbox; }
+    ListBox *List() const { return MachineList(Window.get()); }
     static List_Shell *Poller() { return App()->My_ListShell; }
 
     static void Touch(const QString &path) { TestFiles::Write(path); }

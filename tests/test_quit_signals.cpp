@@ -7,6 +7,7 @@
 #include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/WebPages.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
@@ -145,7 +146,7 @@ void AddMachine(Brastonwick_Window *window, const QString &name)
 {
     const QString path = QStringLiteral("/vm/%1.vmx").arg(name);
     VM_Row::Restored(QString(), path, name + QStringLiteral(".vmx"), path, name, QString(), QString())
-        .Append(*window->VM_Listbox);
+        .Append(*MachineList(window));
 }
 
 bool ProcessExists(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
@@ -458,7 +459,7 @@ private slots:
         Brastonwick_Shell *runner = App()->My_BrastonwickShell;
         QVERIFY(runner);
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        ListBox *log = window->Log_Listbox;
+        ListBox *log = LogList(window);
         const QString line = App()->vmRun_String + QStringLiteral(" -T ws start /vm/a.vmx");
         const int row = log->AddRow({"2026-01-01 10:00:00", "", "", "Start", "a", "/vm/a.vmx", ""});
         log->SetCellTag(row, 0, 0);
@@ -491,7 +492,7 @@ private slots:
     // An entry of the log executing across hosts a line that never ends by itself.
     static void ExecuteHangingEntry(Brastonwick_Window *window)
     {
-        ListBox *log = window->Log_Listbox;
+        ListBox *log = LogList(window);
         const int row = log->AddRow({"2026-01-01 10:00:00", "", "", "Start", "a", "/vm/a.vmx", "esx1"});
         log->SetCellTag(row, 0, 0);
         QVERIFY(RunnerQueue::StartHanging(App()->My_BrastonwickShell, 0, true));
@@ -579,7 +580,7 @@ private slots:
         App()->Event_Open({});
         QVERIFY(App()->Shift_Boolean);
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(LogList(window)->ListCount(), 0);
         AddMachine(window, QStringLiteral("New"));
         ::raise(SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(App()->QuitRequested(), Guard);

@@ -9,6 +9,7 @@
 #include "inventory/Host_Window.h"
 #include "inventory/RemoteHost_PasswordFile.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/ListBox.h"
 
@@ -89,7 +90,7 @@ private:
     std::unique_ptr<Brastonwick_Window> Window;
     FakeVmrun Hosts;
 
-    ListBox *List() const { return Window->VM_Listbox; }
+    ListBox *List() const { return MachineList(Window.get()); }
     static ListRegisteredVM_Shell *Import() { return App()->My_ListRegisteredVMShell; }
     static List_Shell *Poller() { return App()->My_ListShell; }
 

@@ -8,6 +8,7 @@
 #include "log/Result_Toolbar.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
@@ -54,7 +55,7 @@ class TestResultWindow : public QObject
 private:
     Brastonwick_Window *Window = nullptr;
 
-    ListBox *List() const { return Window->Log_Listbox; }
+    ListBox *List() const { return LogList(Window); }
 
     // A new result window, as at the first use in a run.
     Result_Window *Fresh()

@@ -7,6 +7,7 @@
 #include "execution/Result_Text.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/ChildProcess.h"
 #include "platform/Clock.h"
@@ -85,7 +86,7 @@ private:
     QString ArgsFile, EventsFile, HostsFolder;
 
     static Brastonwick_Shell *Runner() { return App()->My_BrastonwickShell; }
-    ListBox *List() const { return Window->Log_Listbox; }
+    ListBox *List() const { return LogList(Window); }
     static Result_Window *Result() { return Result_Window::Instance(); }
     static QString Tool() { return App()->vmRun_String; }
     static QString FakePath() { return QStringLiteral(FAKE_TOOLS_DIR "/vmrun"); }

@@ -5,6 +5,7 @@
 #include "execution/Brastonwick_Shell.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -64,7 +65,7 @@ private:
     Brastonwick_Window *Window = nullptr;
 
     static Brastonwick_Shell *Runner() { return App()->My_BrastonwickShell; }
-    ListBox *List() const { return Window->Log_Listbox; }
+    ListBox *List() const { return LogList(Window); }
 
     void Open()
     {

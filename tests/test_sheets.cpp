@@ -128,7 +128,7 @@ private slots:
     {
         Alerts::TakeRecords();
         Choosers::TakeStartFolders();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     void oneInstanceMadeHidden()
@@ -288,8 +288,8 @@ private slots:
         QFETCH(int, catalogueRow);
         QFETCH(QString, command);
         QFETCH(QString, caption);
-        QCOMPARE(Window->Command_Listbox->Cell(0, 0), QStringLiteral("Power"));
-        Window->Command_Listbox->SetListIndex(catalogueRow);
+        QCOMPARE(CatalogueList(Window)->Cell(0, 0), QStringLiteral("Power"));
+        CatalogueList(Window)->SetListIndex(catalogueRow);
         App()->Command_String = command;
         NoParameters_Window *sheet = NoParameters_Window::Instance();
         QString shown;

@@ -9,6 +9,7 @@
 #include "log/Result_Window.h"
 #include "main_window/About_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "main_window/UpdateCheck.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
@@ -73,9 +74,9 @@ public:
         if (!Seen && event->type() == QEvent::Expose && watched == Window->windowHandle() &&
             Window->windowHandle()->isExposed()) {
             Seen = true;
-            Machines = Window->VM_Listbox->ListCount();
-            LogRows = Window->Log_Listbox->ListCount();
-            Pending = Window->My_LogViewer->RestorePending();
+            Machines = MachineList(Window)->ListCount();
+            LogRows = LogList(Window)->ListCount();
+            Pending = Window->LogViewer()->RestorePending();
             const QWidget *modal = QApplication::activeModalWidget();
             SplashBlocks = modal && modal == About_Window::Existing() && modal->windowModality() != Qt::NonModal &&
                            modal->parentWidget() == Window;
@@ -94,9 +95,9 @@ public:
 // Every row as the save would write it, and the ids, failed marks and View state.
 void VerifyWholeLog(Brastonwick_Window *window, const Configuration_Database::Contents &saved)
 {
-    ListBox *list = window->Log_Listbox;
+    ListBox *list = LogList(window);
     QCOMPARE(list->ListCount(), Entries);
-    const QList<Log_Entry::Record> records = window->My_LogViewer->Records(QStringLiteral("2026-02-02 02:02:02"));
+    const QList<Log_Entry::Record> records = window->LogViewer()->Records(QStringLiteral("2026-02-02 02:02:02"));
     QCOMPARE(records.size(), Entries);
     for (int row = 0; row < Entries; ++row) {
         const Log_Entry::Record &a = records.at(row), &b = saved.Log.at(row);
@@ -110,7 +111,7 @@ void VerifyWholeLog(Brastonwick_Window *window, const Configuration_Database::Co
         QCOMPARE(style.Bold, row % 7 == 0);
     }
     QCOMPARE(App()->LogListIndex(Entries - 1), Entries - 1);
-    QCOMPARE(window->My_LogViewer->NextLogEntryId(), Entries);
+    QCOMPARE(window->LogViewer()->NextLogEntryId(), Entries);
     QVERIFY(window->ToolButtonEnabled(QStringLiteral("View")));
     QVERIFY(window->CommandView()->isEnabled());
     // Scrolled so that the last entry is the bottom visible row.
@@ -158,9 +159,9 @@ private slots:
         App()->Host_Dictionary.Clear();
 
         auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
-        QCOMPARE(window->VM_Listbox->ListCount(), Machines);
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
-        QVERIFY(window->My_LogViewer->RestorePending());
+        QCOMPARE(MachineList(window)->ListCount(), Machines);
+        QCOMPARE(LogList(window)->ListCount(), 0);
+        QVERIFY(window->LogViewer()->RestorePending());
         QVERIFY(Configuration_Database::SavedLogPending());
 
         ExposureWatch watch(window);
@@ -218,8 +219,8 @@ private slots:
         window->Event_Open({});
         QVERIFY(watch.Seen);
         QCOMPARE(watch.Machines, Machines);         // the first reading went well
-        QCOMPARE(window->VM_Listbox->ListCount(), 0);
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(MachineList(window)->ListCount(), 0);
+        QCOMPARE(LogList(window)->ListCount(), 0);
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
         QVERIFY(!window->ToolButtonEnabled(QStringLiteral("View")));
         QVERIFY(!window->ToolButtonEnabled(QStringLiteral("Edit")));
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts.at(0), CannotOpen);
         QVERIFY(texts.at(1).startsWith(QStringLiteral("vmRun was not found.")));
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(LogList(window)->ListCount(), 0);
     }
 
     // The log's actions, reached before the opening restored it (a platform menu bar beside the
@@ -271,19 +272,19 @@ private slots:
         const Configuration_Database::Contents saved = LargeStore();
         WriteStore(saved);
         auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(LogList(window)->ListCount(), 0);
         window->Delete();
         QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Please select one or more Log entries.")});
-        QCOMPARE(window->Log_Listbox->ListCount(), Entries);
-        QVERIFY(!window->My_LogViewer->RestorePending());
-        QCOMPARE(window->My_LogViewer->NextLogEntryId(), Entries);
+        QCOMPARE(LogList(window)->ListCount(), Entries);
+        QVERIFY(!window->LogViewer()->RestorePending());
+        QCOMPARE(window->LogViewer()->NextLogEntryId(), Entries);
 
         delete window;
         Configuration_Database::ForgetSaved();
         window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
         window->View(true);
         QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Please select a Log Entry.")});
-        QCOMPARE(window->Log_Listbox->ListCount(), Entries);
+        QCOMPARE(LogList(window)->ListCount(), Entries);
         QCOMPARE(App()->LogListIndex(Entries - 1), Entries - 1);
     }
 
@@ -309,7 +310,7 @@ private slots:
         ExposureWatch watch(window);
         bool pendingAtQuit = false;
         watch.Then = [&] {
-            pendingAtQuit = window->My_LogViewer->RestorePending();
+            pendingAtQuit = window->LogViewer()->RestorePending();
             App()->RequestQuit();
         };
         About_Window::SetSplashMilliseconds(20000);

@@ -9,6 +9,7 @@
 #include "log/Log_Entry.h"
 #include "log/Result_Window.h"
 #include "main_window/Brastonwick_Window.h"
+#include "support/MainWindowFixture.h"
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/Clock.h"
@@ -246,8 +247,8 @@ private slots:
         const QByteArray damaged = StoreFiles::ReadAll(File());
         App()->Host_Dictionary.Clear();
         Brastonwick_Window *window = Brastonwick_Window::Instance();
-        QCOMPARE(window->VM_Listbox->ListCount(), 0);
-        QCOMPARE(window->Log_Listbox->ListCount(), 0);
+        QCOMPARE(MachineList(window)->ListCount(), 0);
+        QCOMPARE(LogList(window)->ListCount(), 0);
         QCOMPARE(App()->Host_Dictionary.Count(), 0);
         QVERIFY(!window->RestoreSavedFrame(FrameFitting::Screens()));
         QCOMPARE(Alerts::TakeTexts(),

@@ -3,6 +3,8 @@
 #include "support/SheetDriver.h"
 
 #include "app/Brastonwick_Application.h"
+#include "inventory/Inventory.h"
+#include "log/Log_Viewer.h"
 #include "main_window/Brastonwick_Window.h"
 #include "main_window/WebPages.h"
 #include "platform/Alerts.h"
@@ -67,6 +69,31 @@ private slots:
         QCOMPARE(Choosers::TakeStartFolders(), QStringList{QDir::homePath()});
         WebPages::Open(QUrl(QStringLiteral("https://example.invalid/")));
         QCOMPARE(WebPages::TakeOpened().size(), 1);
+    }
+
+    // The fixture reaches the window's own controls, and the lists it hands out are the very ones
+    // their owners hold.
+    void fixtureReachesTheWindowsControls()
+    {
+        QVERIFY(ContentArea(Window) && ContentArea(Window) == Window->centralWidget());
+        QCOMPARE(MachineList(Window), Window->VMInventory()->Machines());
+        QCOMPARE(LogList(Window), Window->LogViewer()->List());
+        QVERIFY(CatalogueList(Window) && CatalogueList(Window) != MachineList(Window));
+        QVERIFY(CatalogueText(Window) && CatalogueText(Window)->isReadOnly());
+        for (const char *name : {"Y_Rectangle", "X_Rectangle", "CommandY_Rectangle"}) {
+            QVERIFY2(SplitterBar(Window, name), name);
+            QCOMPARE(SplitterBar(Window, name)->objectName(), QLatin1String(name));
+        }
+        QVERIFY(MainToolbar(Window) && MainToolbar(Window)->Count() > 0);
+        QCOMPARE(MainToolbar(Window)->Item(0), Window->ToolButton(QStringLiteral("Add")));
+
+        // An entry the fixture appends gets the log's next id, as a build's does.
+        const int id = Window->LogViewer()->NextLogEntryId();
+        const int row = AppendLogEntry(Window, {QStringLiteral("2026-01-01 10:00:00"), QString(), QString(),
+                                                QStringLiteral("List")});
+        QCOMPARE(Window->LogViewer()->EntryId(row), id);
+        QCOMPARE(LogList(Window)->Cell(row, 3), QStringLiteral("List"));
+        QVERIFY(Window->LogViewer()->RemoveEntry(id));
     }
 
     void driverAnswersEachShowingInOrder()

@@ -159,7 +159,7 @@ private slots:
     {
         Alerts::TakeRecords();
         Choosers::TakeStartFolders();
-        Window->Command_Listbox->SetListIndex(-1);
+        CatalogueList(Window)->SetListIndex(-1);
     }
 
     void cleanup()
