@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +41,13 @@ struct Snapshot {
     bool Taken = false;
     // The connection of a reading whose log is still to be read (the other tables are).
     std::unique_ptr<Database> LogConnection;
+    // The records of Contents.Log already handed over by TakeSavedLog.
+    qsizetype LogTaken = 0;
+    // The log was handed over whole and is kept nowhere here: a later reading reads it again.
+    bool LogHanded = false;
+    // Handing the log over: the last Row handed, and whether it is read sorted.
+    qint64 LogLastRow = std::numeric_limits<qint64>::min();
+    bool LogSorted = false;
 };
 Snapshot snapshot;
 const Configuration_Database::Contents nothing;
@@ -147,12 +156,18 @@ bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
            });
 }
 
+const QString LogQuery = QStringLiteral("Select * From Log Order By Row");
+const QString LogInTableOrder = QStringLiteral("Select * From Log Order By rowid");
+
+Log_Entry::Record LogRecord(const DatabaseRow &r)
+{
+    return {r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
+            r.Text("Path"), r.Text("Host"), r.Text("Result")};
+}
+
 bool ReadLogTable(Database &db, Configuration_Database::Contents *c)
 {
-    return Checked(db, QStringLiteral("Select * From Log Order By Row"), [c](const DatabaseRow &r) {
-        c->Log.append({r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
-                       r.Text("Path"), r.Text("Host"), r.Text("Result")});
-    });
+    return Checked(db, LogQuery, [c](const DatabaseRow &r) { c->Log.append(LogRecord(r)); });
 }
 
 bool ReadTables(Database &db, Configuration_Database::Contents *c)
@@ -202,8 +217,15 @@ const Configuration_Database::Contents &Configuration_Database::SavedBeforeLog(R
     const QByteArray key = Key();
     const std::optional<FileIdentity> identity = IdentityOf(FilePath());
     if (snapshot.Taken && snapshot.Key == key && snapshot.Identity == identity &&
-        !(ShiftStart()) && !FolderIsLink())
+        !(ShiftStart()) && !FolderIsLink()) {
+        if (snapshot.LogHanded) {
+            snapshot.LogHanded = false;
+            snapshot.LogLastRow = std::numeric_limits<qint64>::min();
+            snapshot.LogSorted = false;
+            snapshot.LogConnection = OpenForReading();
+        }
         return Answer(snapshot.Status, status);
+    }
 
     ReadStatus opened = ReadStatus::NothingToRead;
     std::unique_ptr<Database> db = OpenForReading(&opened);
@@ -241,6 +263,60 @@ const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus
 }
 
 bool Configuration_Database::SavedLogPending() { return snapshot.LogConnection != nullptr; }
+
+int Configuration_Database::TakeSavedLog(int max, const std::function<void(Log_Entry::Record &&)> &each,
+                                         const std::function<void()> &restart)
+{
+    if (Database *db = snapshot.LogConnection.get()) {
+        // The save writes the rows in their order, so the table's own order is theirs and reads
+        // without a sort of the whole table first. A table that is not in order is read again,
+        // sorted.
+        const QString &query = snapshot.LogSorted ? LogQuery : LogInTableOrder;
+        bool disordered = false;
+        int count = db->SelectSome(query, max, [&](const DatabaseRow &r) {
+            if (disordered)
+                return;
+            const qint64 row = r.Integer("Row");
+            if (!snapshot.LogSorted && row < snapshot.LogLastRow) {
+                disordered = true;
+                return;
+            }
+            snapshot.LogLastRow = row;
+            each(LogRecord(r));
+        });
+        if (disordered) {
+            snapshot.LogSorted = true;
+            if (restart)
+                restart();
+            return TakeSavedLog(max, each, restart);
+        }
+        if (count < 0 && db->LastFailureIsMissingTable())
+            count = 0;
+        if (count < max) {
+            db->Close();
+            snapshot.LogConnection.reset();
+            snapshot.LogHanded = count >= 0;
+        }
+        if (count < 0) {
+            snapshot.Status = ReadStatus::CannotOpen;
+            snapshot.Contents = Contents();
+        }
+        return count;
+    }
+    // Read whole already (by Saved(), or written by the save): handed over from there.
+    QList<Log_Entry::Record> &log = snapshot.Contents.Log;
+    int count = 0;
+    while (count < max && snapshot.LogTaken < log.size()) {
+        each(std::move(log[snapshot.LogTaken++]));
+        ++count;
+    }
+    if (count < max) {
+        log = QList<Log_Entry::Record>();
+        snapshot.LogTaken = 0;
+        snapshot.LogHanded = snapshot.Taken && snapshot.Status == ReadStatus::Opened;
+    }
+    return count;
+}
 
 namespace {
 bool SnapshotOfCurrentFile(Configuration_Database::ReadStatus status)

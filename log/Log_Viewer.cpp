@@ -11,7 +11,9 @@
 #include "platform/ListBox.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 Log_Viewer::Log_Viewer(const Controls &controls, QObject *parent)
@@ -30,6 +32,8 @@ Brastonwick_Shell *Log_Viewer::Runner() const
 
 void Log_Viewer::Open()
 {
+    Restore_Started = false;
+    Restored_Count = 0;
     ListBox *list = My_List;
     list->SetColumnCount(Log_Entry::ColumnCount);
     const QStringList headings = Log_Entry::Headings();
@@ -45,30 +49,63 @@ void Log_Viewer::Open()
 
 bool Log_Viewer::FinishRestore()
 {
-    if (!RestorePending_Boolean)
-        return true;
-    RestorePending_Boolean = false;
-    return Restore();
+    return RestorePending_Boolean ? *RestoreStep(-1) : true;
 }
 
-bool Log_Viewer::Restore()
+void Log_Viewer::RestoreInSteps(const std::function<void(bool restored)> &done)
 {
-    // Nothing saved, or a file that does not open (the main window reports that one): the log
-    // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
-    // Answers false only when it is the log's own reading that finds the store unreadable (a
-    // store that did not open at all was told already and restored nothing).
-    using Status = Configuration_Database::ReadStatus;
-    Status before = Status::NothingToRead;
-    Configuration_Database::SavedBeforeLog(&before);
-    Status status = Status::NothingToRead;
-    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved(&status).Log;
-    if (saved.isEmpty())
-        return !(before == Status::Opened && status == Status::CannotOpen);
-    My_List->BeginAdding();
-    for (int i = 0; i < saved.size(); ++i)
-        Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());
-    My_List->EndAdding();
-    ScrollToRow(My_List->LastIndex());
+    if (!RestorePending_Boolean)
+        return;
+    const std::optional<bool> restored = RestoreStep(StepMilliseconds);
+    if (!restored) {
+        QTimer::singleShot(0, this, [this, done] { RestoreInSteps(done); });
+        return;
+    }
+    if (done)
+        done(*restored);
+}
+
+// Restored entries carry the ids 0, 1, 2... in list order. Nothing saved, or a file that does not
+// open (the main window reports that one): the log starts empty. Answers false only when it is
+// the log's own reading that finds the store unreadable (a store that did not open at all was
+// told already and restored nothing); nothing of the log stays restored then.
+std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
+{
+    if (!Restore_Started) {
+        Restore_Started = true;
+        Configuration_Database::SavedBeforeLog();
+    }
+    // The records go into rows as they are read, so that the log is never held twice.
+    constexpr int Batch = 256;
+    QElapsedTimer clock;
+    clock.start();
+    ListBox *list = My_List;
+    list->BeginAdding();
+    int count = 0;
+    do {
+        count = Configuration_Database::TakeSavedLog(
+            Batch,
+            [this, list](Log_Entry::Record &&record) {
+                Log_Entry::Append(*list, Log_Entry::FromRecord(record), Restored_Count++);
+            },
+            [this, list] {
+                list->EndAdding();
+                list->DeleteAllRows();
+                Restored_Count = 0;
+                list->BeginAdding();
+            });
+    } while (count == Batch && (milliseconds < 0 || clock.elapsed() < milliseconds));
+    list->EndAdding();
+    if (count == Batch)
+        return std::nullopt;
+
+    RestorePending_Boolean = false;
+    if (count < 0) {
+        list->DeleteAllRows();
+        return false;
+    }
+    if (Restored_Count > 0)
+        ScrollToRow(list->LastIndex());
     return true;
 }
 
@@ -84,8 +121,7 @@ void Log_Viewer::ScrollToRow(int row)
 
 bool Log_Viewer::CellTextPaint(QPainter *, int row, int column, const QRect &, CellTextStyle &style)
 {
-    if (column == Log_Entry::CompletedColumn &&
-        Log_Entry::IsFailed(My_List->RowTag(row).toString())) {
+    if (column == Log_Entry::CompletedColumn && Log_Entry::IsFailed(My_List->RowTag(row).toString())) {
         style.Color = QColor(192, 0, 0);
         style.Bold = true;
     }
@@ -344,17 +380,13 @@ void Log_Viewer::SetEntryProgress(int id, const QString &progress)
     SetEntryCell(id, Log_Entry::CompletedColumn, progress);
 }
 
-// The row tag always holds the whole result text. It is taken out of the row while it grows, so
-// that the text is not copied at every piece.
+// The row tag always holds the whole result text; it grows by each piece alone.
 void Log_Viewer::AppendEntryResult(int id, const QString &text)
 {
     const int row = LogListIndex(id);
     if (row < 0)
         return;
-    QString result = My_List->RowTag(row).toString();
-    My_List->SetRowTag(row, QVariant());
-    result += text;
-    My_List->SetRowTag(row, result);
+    My_List->AppendRowTag(row, text);
     if (Result_Window *window = ShowingRow(row))
         window->AppendResult(text);
 }

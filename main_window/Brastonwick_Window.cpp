@@ -468,7 +468,7 @@ void Brastonwick_Window::RestoreLogWhenExposed()
 {
     QWindow *handle = windowHandle();
     if (handle && handle->isExposed()) {
-        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
+        QTimer::singleShot(0, this, &Brastonwick_Window::StartLogRestore);
         return;
     }
     if (!handle)
@@ -484,16 +484,28 @@ bool Brastonwick_Window::eventFilter(QObject *watched, QEvent *event)
         WaitingForExposure_Boolean = false;
         watched->removeEventFilter(this);
         // After the exposure has been handled, so the window is drawn first.
-        QTimer::singleShot(0, this, &Brastonwick_Window::FinishLogRestore);
+        QTimer::singleShot(0, this, &Brastonwick_Window::StartLogRestore);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The log fills in steps while the window answers; anything that needs it whole finishes it.
+void Brastonwick_Window::StartLogRestore()
+{
+    if (My_LogViewer)
+        My_LogViewer->RestoreInSteps([this](bool restored) { LogRestoreEnded(restored); });
 }
 
 void Brastonwick_Window::FinishLogRestore()
 {
     if (!My_LogViewer || !My_LogViewer->RestorePending())
         return;
-    if (!My_LogViewer->FinishRestore()) {
+    LogRestoreEnded(My_LogViewer->FinishRestore());
+}
+
+void Brastonwick_Window::LogRestoreEnded(bool restored)
+{
+    if (!restored) {
         // Exactly as a store that cannot be opened at all: nothing of it stays restored.
         My_Inventory->ForgetRestored();
         if (FrameRestored_Boolean) {

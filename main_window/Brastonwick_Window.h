@@ -236,6 +236,9 @@ private:
 
     // Restores the log once the window has been exposed (drawn), or at once when it is.
     void RestoreLogWhenExposed();
+    // The log's filling in steps once the window is shown, and what its end brings.
+    void StartLogRestore();
+    void LogRestoreEnded(bool restored);
     void CannotOpenAlert();
 
     EdgeLocks *My_EdgeLocks = nullptr;

@@ -59,6 +59,7 @@ void Database::Close()
     for (sqlite3_stmt *statement : std::as_const(Statement_Cache))
         sqlite3_finalize(statement);
     Statement_Cache.clear();
+    Stepping_Sql.clear();
     if (My_Connection) {
         sqlite3_close(My_Connection);
         My_Connection = nullptr;
@@ -290,6 +291,37 @@ bool Database::Select(const QString &sql, const std::function<void(const Databas
                       const QVariantList &values)
 {
     return Run(sql, &eachRow, values);
+}
+
+int Database::SelectSome(const QString &sql, int max,
+                         const std::function<void(const DatabaseRow &)> &eachRow)
+{
+    if (Stepping_Sql != sql) {
+        // Another query ends the one held open.
+        if (sqlite3_stmt *held = Statement_Cache.value(Stepping_Sql, nullptr))
+            sqlite3_reset(held);
+        Stepping_Sql.clear();
+        MissingTable_Boolean = false;
+        ++Statement_Count;
+        if (!Prepare(sql, {}))
+            return -1;
+        Stepping_Sql = sql;
+    }
+    sqlite3_stmt *statement = Statement_Cache.value(sql, nullptr);
+    int count = 0;
+    int rc = SQLITE_ROW;
+    while (count < max && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        eachRow(DatabaseRow(statement));
+        ++count;
+    }
+    if (count == max)
+        return count;
+    Stepping_Sql.clear();
+    const bool done = rc == SQLITE_DONE;
+    if (!done)
+        NoteError(sql);
+    sqlite3_reset(statement);
+    return done ? count : -1;
 }
 
 bool Database::Begin() { return Execute(QStringLiteral("Begin")); }

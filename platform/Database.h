@@ -54,6 +54,12 @@ public:
     bool Select(const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow,
                 const QVariantList &values = {});
 
+    // Reads a query's rows a few at a time: each call hands at most max rows to eachRow, the
+    // query kept open in between (the first call runs it). Answers the rows handed; fewer than
+    // max when the query has ended, -1 when it fails. One such query at a time: another one ends
+    // the query held open.
+    int SelectSome(const QString &sql, int max, const std::function<void(const DatabaseRow &)> &eachRow);
+
     bool Begin();
     bool Commit();
     bool Rollback();
@@ -84,6 +90,7 @@ private:
     sqlite3 *My_Connection = nullptr;
     QHash<QString, sqlite3_stmt *> Statement_Cache;
     QString LastError_String;
+    QString Stepping_Sql;                        // the query SelectSome holds open
     bool Writable_Boolean = false;
     bool MissingTable_Boolean = false;
     int Statement_Count = 0;

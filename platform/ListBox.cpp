@@ -1,4 +1,5 @@
 #include "platform/ListBox.h"
+#include "platform/ListBoxItem.h"
 #include "platform/VisibleText.h"
 
 #include <algorithm>
@@ -27,29 +28,12 @@
 
 namespace {
 
-constexpr int RowTagRole = Qt::UserRole;
-constexpr int CellTagRole = Qt::UserRole + 1;
+constexpr int RowTagRole = ListBoxItem::RowTagRole;
+constexpr int CellTagRole = ListBoxItem::CellTagRole;
 
 // Rows dragged within one list carry only this format, naming the list they came from, so no
 // other list or program can take them and a list moves only its own rows.
 const QString RowsMimeType = QStringLiteral("application/x-brastonwick-listbox-rows");
-
-// Rows compare by the sort column's text, ignoring letter case. Only top-level rows take part:
-// children compare equal, so the stable sort leaves their order alone.
-class ListBoxItem : public QTreeWidgetItem
-{
-public:
-    ListBoxItem() = default;
-
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        if (parent() || other.parent())
-            return false;
-        const QTreeWidget *tree = treeWidget();
-        const int column = tree ? tree->sortColumn() : 0;
-        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
-    }
-};
 
 QStringList LocalFiles(const QMimeData *mime)
 {
@@ -455,7 +439,10 @@ void ListBox::EndAdding()
         return;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
+    // The new rows follow every visible row: the row map, which holds them already, stays.
+    const bool valid = Rows_Valid;
     addTopLevelItems(Pending_Items);
+    Rows_Valid = valid;
     Pending_Items.clear();
     setUpdatesEnabled(updates);
 }
@@ -703,6 +690,12 @@ void ListBox::SetRowTag(int row, const QVariant &tag)
 {
     if (QTreeWidgetItem *item = RowItem(row))
         item->setData(0, RowTagRole, tag);
+}
+
+void ListBox::AppendRowTag(int row, const QString &text)
+{
+    if (QTreeWidgetItem *item = RowItem(row))
+        static_cast<ListBoxItem *>(item)->AppendRowText(text);
 }
 
 // Scrolling: the view scrolls by whole rows, so the scroll bar counts visible rows.

@@ -97,6 +97,9 @@ public:
     void SetCellHelpTag(int row, int column, const QString &text);
     QVariant RowTag(int row) const;
     void SetRowTag(int row, const QVariant &tag);
+    // Appends to a row tag that holds a text (an unset one starts empty), at the cost of the
+    // appended text alone.
+    void AppendRowTag(int row, const QString &text);
 
     // Goes up whenever rows are added or removed or a cell's text or tag changes, so that what
     // is derived from the rows can tell whether it is still current.
