@@ -264,7 +264,8 @@ const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus
 
 bool Configuration_Database::SavedLogPending() { return snapshot.LogConnection != nullptr; }
 
-int Configuration_Database::TakeSavedLog(int max, const std::function<void(Log_Entry::Record &&)> &each,
+int Configuration_Database::TakeSavedLog(int max,
+                                         const std::function<void(Log_Entry::Record &&, QByteArray &&result)> &each,
                                          const std::function<void()> &restart)
 {
     if (Database *db = snapshot.LogConnection.get()) {
@@ -282,7 +283,9 @@ int Configuration_Database::TakeSavedLog(int max, const std::function<void(Log_E
                 return;
             }
             snapshot.LogLastRow = row;
-            each(LogRecord(r));
+            each(Log_Entry::Record{r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"),
+                                   r.Text("VM"), r.Text("Path"), r.Text("Host"), QString()},
+                 r.Utf8("Result"));
         });
         if (disordered) {
             snapshot.LogSorted = true;
@@ -307,7 +310,10 @@ int Configuration_Database::TakeSavedLog(int max, const std::function<void(Log_E
     QList<Log_Entry::Record> &log = snapshot.Contents.Log;
     int count = 0;
     while (count < max && snapshot.LogTaken < log.size()) {
-        each(std::move(log[snapshot.LogTaken++]));
+        Log_Entry::Record &record = log[snapshot.LogTaken++];
+        QByteArray result = record.Result.toUtf8();
+        record.Result = QString();
+        each(std::move(record), std::move(result));
         ++count;
     }
     if (count < max) {
@@ -351,6 +357,12 @@ void Configuration_Database::RememberWritten(const Contents &contents)
     snapshot.Status = ReadStatus::Opened;
     snapshot.Contents = contents;
     snapshot.Key = Key();
+    // Result texts handed by their holder stay with it: a later reading reads the log anew.
+    if (contents.LogResults) {
+        snapshot.Contents.Log.clear();
+        snapshot.Contents.LogResults = nullptr;
+        snapshot.LogHanded = true;
+    }
 }
 
 void Configuration_Database::ForgetSaved() { snapshot = Snapshot(); }

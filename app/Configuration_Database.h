@@ -37,6 +37,9 @@ public:
         QList<VM_Row::Record> VMs;
         QList<Log_Entry::Record> Log;
         QList<Frame> Windows;
+        // What the save may be handed instead of the log's result texts: a record's result as
+        // UTF-8, null where the record's own Result holds it.
+        std::function<QByteArray(qsizetype record)> LogResults;
         std::optional<Frame> Window(const QString &name) const;     // the first of that name
     };
 
@@ -65,7 +68,8 @@ public:
     // "cannot be opened", as with Saved()). Later calls hand nothing more. When the records
     // handed so far turn out to be out of their saved order, restart is called and the log is
     // handed again from its first record.
-    static int TakeSavedLog(int max, const std::function<void(Log_Entry::Record &&)> &each,
+    // Each record comes with its result text as UTF-8 beside it (its Result is left empty).
+    static int TakeSavedLog(int max, const std::function<void(Log_Entry::Record &&, QByteArray &&result)> &each,
                             const std::function<void()> &restart);
     // What the save just wrote into the file now in place: a later reading takes it from here
     // and a later save replaces that file without reading it first.

@@ -75,7 +75,8 @@ std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
         Restore_Started = true;
         Configuration_Database::SavedBeforeLog();
     }
-    // The records go into rows as they are read, so that the log is never held twice.
+    // The records go into rows as they are read, so that the log is never held twice. The rows
+    // are built off screen and shown together at the end: the list lays out its rows once.
     constexpr int Batch = 256;
     QElapsedTimer clock;
     clock.start();
@@ -85,8 +86,9 @@ std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
     do {
         count = Configuration_Database::TakeSavedLog(
             Batch,
-            [this, list](Log_Entry::Record &&record) {
-                Log_Entry::Append(*list, Log_Entry::FromRecord(record), Restored_Count++);
+            [this, list](Log_Entry::Record &&record, QByteArray &&result) {
+                const int row = Log_Entry::Append(*list, Log_Entry::FromRecord(record), Restored_Count++);
+                list->SetRowTagText(row, result);
             },
             [this, list] {
                 list->EndAdding();
@@ -95,10 +97,10 @@ std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
                 list->BeginAdding();
             });
     } while (count == Batch && (milliseconds < 0 || clock.elapsed() < milliseconds));
-    list->EndAdding();
     if (count == Batch)
         return std::nullopt;
 
+    list->EndAdding();
     RestorePending_Boolean = false;
     if (count < 0) {
         list->DeleteAllRows();
@@ -405,15 +407,36 @@ void Log_Viewer::EndEntry(int id, const QString &time, bool failed)
     }
 }
 
-QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
+QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime,
+                                             std::function<QByteArray(qsizetype record)> *results) const
 {
     QList<Log_Entry::Record> records;
-    const int count = My_List->ListCount();
+    const ListBox *list = My_List;
+    const int count = list->ListCount();
     records.reserve(count);
+    QList<int> handed(results ? count : 0, -1);   // by record: the row whose result text goes as it is
     for (int row = 0; row < count; ++row) {
         if (Unfinished_Integer >= 0 && EntryId(row) == Unfinished_Integer)
             continue;
-        records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+        Log_Entry::Row entry = Log_Entry::Read(*list, row, !results);
+        Log_Entry::Record record = Log_Entry::ToRecord(entry, quitTime);
+        if (results) {
+            // A result saved as it is stays in the row until the save writes it; one followed by
+            // the cancel note is read whole now.
+            const Log_Entry::SavedResult saved = Log_Entry::ResultSaved(entry);
+            if (saved == Log_Entry::SavedResult::AsItIs) {
+                handed[records.size()] = row;
+            } else if (saved == Log_Entry::SavedResult::WithCancelNote) {
+                entry.ResultText = list->RowTag(row).toString();
+                record = Log_Entry::ToRecord(entry, quitTime);
+            }
+        }
+        records.append(std::move(record));
     }
+    if (results)
+        *results = [list, handed](qsizetype record) {
+            const int row = handed.value(record, -1);
+            return row < 0 ? QByteArray() : list->RowTagText(row);
+        };
     return records;
 }

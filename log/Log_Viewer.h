@@ -109,8 +109,10 @@ public:
     void RestoreInSteps(const std::function<void(bool restored)> &done);
 
     // What the save writes: every entry, in list order, an entry still executing as ended by
-    // the quit at quitTime.
-    QList<Log_Entry::Record> Records(const QString &quitTime) const;
+    // the quit at quitTime. With results, the result texts that the rows hold as they are saved
+    // are handed through it as UTF-8 instead (valid while the list stays unchanged).
+    QList<Log_Entry::Record> Records(const QString &quitTime,
+                                     std::function<QByteArray(qsizetype record)> *results = nullptr) const;
 
 private:
     static constexpr int StepMilliseconds = 25;

@@ -36,6 +36,15 @@ QString DatabaseRow::Text(const char *column) const
     return QString::fromUtf8(text, bytes);
 }
 
+QByteArray DatabaseRow::Utf8(const char *column) const
+{
+    const int i = Index(column);
+    if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(My_Statement, i));
+    return text ? QByteArray(text, sqlite3_column_bytes(My_Statement, i)) : QByteArray();
+}
+
 qint64 DatabaseRow::Integer(const char *column) const
 {
     const int i = Index(column);
@@ -231,9 +240,13 @@ sqlite3_stmt *Database::Prepare(const QString &sql, const QVariantList &values)
             break;
         }
         default:
-            if (!value.isValid())
+            if (!value.isValid()) {
                 rc = sqlite3_bind_null(statement, index);
-            else {
+            } else if (value.metaType() == QMetaType::fromType<DatabaseText>()) {
+                const QByteArray &text = static_cast<const DatabaseText *>(value.constData())->Utf8;
+                rc = sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(),
+                                       int(text.size()), SQLITE_TRANSIENT);
+            } else {
                 const QByteArray text = value.toString().toUtf8();
                 rc = sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(),
                                        int(text.size()), SQLITE_TRANSIENT);

@@ -17,6 +17,7 @@ class DatabaseRow
 public:
     explicit DatabaseRow(sqlite3_stmt *statement) : My_Statement(statement) {}
     QString Text(const char *column) const;         // empty for NULL or a missing column
+    QByteArray Utf8(const char *column) const;      // the same text as the engine holds it
     qint64 Integer(const char *column) const;       // 0 for NULL or a missing column
     bool Has(const char *column) const;
 
@@ -24,6 +25,12 @@ private:
     int Index(const char *column) const;
     sqlite3_stmt *My_Statement;
 };
+
+// A text value given as UTF-8, bound as text (a QByteArray binds as a blob).
+struct DatabaseText {
+    QByteArray Utf8;
+};
+Q_DECLARE_METATYPE(DatabaseText)
 
 // A connection to one encrypted SQLite (SQLCipher) file.
 class Database
@@ -47,7 +54,7 @@ public:
 
     // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?). A QString
     // value binds as text (a null QString as empty text, never as NULL), integers as integers,
-    // a QByteArray as a blob and an invalid QVariant as NULL. Rows a statement yields are
+    // a QByteArray as a blob, a DatabaseText as text and an invalid QVariant as NULL. Rows a statement yields are
     // skipped. Prepared statements are kept for the life of the connection and reused.
     bool Execute(const QString &sql, const QVariantList &values = {});
     // Runs a query and hands each row to eachRow; false when the query fails.

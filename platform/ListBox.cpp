@@ -692,6 +692,18 @@ void ListBox::SetRowTag(int row, const QVariant &tag)
         item->setData(0, RowTagRole, tag);
 }
 
+void ListBox::SetRowTagText(int row, const QByteArray &utf8)
+{
+    if (QTreeWidgetItem *item = RowItem(row))
+        static_cast<ListBoxItem *>(item)->SetRowText(utf8);
+}
+
+QByteArray ListBox::RowTagText(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item ? static_cast<const ListBoxItem *>(item)->RowText() : QByteArray();
+}
+
 void ListBox::AppendRowTag(int row, const QString &text)
 {
     if (QTreeWidgetItem *item = RowItem(row))

@@ -69,7 +69,7 @@ public:
     int AddFolder(const QStringList &cells);     // an expandable row
     // Many rows in one go: between the two calls, AddRow and the cell and tag setters build the
     // new top-level rows off screen; EndAdding shows them all at once. Nothing else may change
-    // the list in between.
+    // the list in between (events may be handled meanwhile, as long as nothing changes it).
     void BeginAdding();
     void EndAdding();
     void RemoveRow(int row);
@@ -100,6 +100,10 @@ public:
     // Appends to a row tag that holds a text (an unset one starts empty), at the cost of the
     // appended text alone.
     void AppendRowTag(int row, const QString &text);
+    // Sets a row tag that holds a text, given as UTF-8, and reads one so (null when the row tag
+    // holds no text).
+    void SetRowTagText(int row, const QByteArray &utf8);
+    QByteArray RowTagText(int row) const;
 
     // Goes up whenever rows are added or removed or a cell's text or tag changes, so that what
     // is derived from the rows can tell whether it is still current.

@@ -75,6 +75,27 @@ void ListBoxItem::setData(int column, int role, const QVariant &value)
     tag->Value = tag->Text ? QVariant(Utf8(value.toString())) : value;
 }
 
+void ListBoxItem::SetRowText(const QByteArray &utf8)
+{
+    Tag *tag = Find(Kind::Row, 0);
+    if (!tag) {
+        Tags.push_back(Tag{Kind::Row, true, 0, QVariant()});
+        tag = &Tags.back();
+    }
+    tag->Text = true;
+    tag->Value = QVariant(utf8);
+}
+
+QByteArray ListBoxItem::RowText() const
+{
+    const Tag *tag = Find(Kind::Row, 0);
+    if (!tag || !tag->Text)
+        return QByteArray();
+    const QByteArray &bytes = *static_cast<const QByteArray *>(tag->Value.constData());
+    // Never null for a text: an empty one is still a text.
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
 void ListBoxItem::AppendRowText(const QString &text)
 {
     Tag *tag = Find(Kind::Row, 0);

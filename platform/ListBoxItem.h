@@ -25,6 +25,9 @@ public:
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant &value) override;
 
+    // Sets a text row tag given as UTF-8, and reads it so (null when the row tag is no text).
+    void SetRowText(const QByteArray &utf8);
+    QByteArray RowText() const;
     // Appends to a text row tag (an unset one starts empty) without reading it back first.
     void AppendRowText(const QString &text);
 
