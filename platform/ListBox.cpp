@@ -453,8 +453,8 @@ int ListBox::AddRow(const QStringList &cells)
     QTreeWidgetItem *item = NewItem(cells);
     if (Adding_Boolean && !Expanding_Item) {
         Pending_Items.append(item);
+        Number(item, Rows_List.size());
         Rows_List.append(item);
-        RowOf_Hash.insert(item, Rows_List.size() - 1);
         Last_Item = item;
         return Rows_List.size() - 1;
     }
@@ -466,8 +466,8 @@ int ListBox::AddRow(const QStringList &cells)
         const bool valid = Rows_Valid;
         addTopLevelItem(item);
         if (valid) {
+            Number(item, Rows_List.size());
             Rows_List.append(item);
-            RowOf_Hash.insert(item, Rows_List.size() - 1);
             Rows_Valid = true;
         }
     }
@@ -498,8 +498,20 @@ void ListBox::RemoveRow(int row)
     if (!item)
         return;
     Forget(item);
+    // A top-level row without visible children leaves the row map as one entry less.
+    const bool alone = !item->parent() && !(item->isExpanded() && item->childCount() > 0);
     delete item;
-    InvalidateRows();
+    if (!alone) {
+        InvalidateRows();
+        return;
+    }
+    // Rebuilt meanwhile (by a handler of the selection's change) after the row went: current.
+    if (Rows_Valid)
+        return;
+    Rows_List.removeAt(row);
+    for (qsizetype r = row; r < Rows_List.size(); ++r)
+        Number(Rows_List.at(r), r);
+    Rows_Valid = true;
 }
 
 void ListBox::DeleteAllRows()
@@ -782,11 +794,10 @@ void ListBox::BuildRows() const
     if (Rows_Valid)
         return;
     Rows_List.clear();
-    RowOf_Hash.clear();
     const auto add = [this](const auto &self, const QTreeWidgetItem *parent) -> void {
         for (int i = 0; i < parent->childCount(); ++i) {
             QTreeWidgetItem *item = parent->child(i);
-            RowOf_Hash.insert(item, Rows_List.size());
+            Number(item, Rows_List.size());
             Rows_List.append(item);
             if (item->childCount() > 0 && item->isExpanded())
                 self(self, item);
@@ -802,12 +813,20 @@ QTreeWidgetItem *ListBox::RowItem(int row) const
     return row >= 0 && row < Rows_List.size() ? Rows_List.at(row) : nullptr;
 }
 
+// Every row is a ListBoxItem that knows its place in the row map; one no longer in the map
+// finds another row there.
+void ListBox::Number(QTreeWidgetItem *item, qsizetype row)
+{
+    static_cast<ListBoxItem *>(item)->Visible_Row = int(row);
+}
+
 int ListBox::RowOf(const QTreeWidgetItem *item) const
 {
     if (!item)
         return -1;
     BuildRows();
-    return RowOf_Hash.value(item, -1);
+    const int row = static_cast<const ListBoxItem *>(item)->Visible_Row;
+    return row >= 0 && row < Rows_List.size() && Rows_List.at(row) == item ? row : -1;
 }
 
 // Keys.

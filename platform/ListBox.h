@@ -173,6 +173,7 @@ private:
     void Forget(const QTreeWidgetItem *item);
     void InvalidateRows();
     void BuildRows() const;
+    static void Number(QTreeWidgetItem *item, qsizetype row);
     void ShareWidth();
     void OnSectionResized();
 
@@ -196,6 +197,5 @@ private:
 
     // Visible rows, top down, rebuilt after any change to the rows or their expansion.
     mutable QList<QTreeWidgetItem *> Rows_List;
-    mutable QHash<const QTreeWidgetItem *, int> RowOf_Hash;
     mutable bool Rows_Valid = false;
 };

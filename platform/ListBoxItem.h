@@ -46,4 +46,7 @@ private:
     const Tag *Find(Kind kind, int column) const;
 
     std::vector<Tag> Tags;
+    // The row's place in its list's row map, kept by the list.
+    friend class ListBox;
+    int Visible_Row = -1;
 };
