@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ListBoxColumns.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -157,25 +159,17 @@ protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 private:
-    enum class DropKind { None, Rows, Files };   // what a drag over the list would do
-    DropKind KindOf(const QDropEvent *event) const;
-    static void AnswerDrop(QDropEvent *event, DropKind kind);
+    friend class ListBoxDrag;
     void OnHeaderClicked(int column);
     void OnItemExpanded(QTreeWidgetItem *item);
     void OnItemCollapsed(QTreeWidgetItem *item);
     QTreeWidgetItem *NewItem(const QStringList &cells) const;
 
     void ApplyDragDrop();
-    bool IsOwnRowDrag(const QMimeData *mime) const;
-    QTreeWidgetItem *DropBefore(const QPoint &position) const;
-    void MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidgetItem *before);
-    QList<QTreeWidgetItem *> SelectedTopLevelItems() const;
     void Forget(const QTreeWidgetItem *item);
     void InvalidateRows();
     void BuildRows() const;
     static void Number(QTreeWidgetItem *item, qsizetype row);
-    void ShareWidth();
-    void OnSectionResized();
 
     QTreeWidgetItem *Expanding_Item = nullptr;
     QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
@@ -190,10 +184,7 @@ private:
     int SortedColumn_Integer = -1;
     Qt::SortOrder SortOrder_Value = Qt::AscendingOrder;
 
-    QSet<int> WidthSet_Columns;                  // columns whose width was set
-    bool Sharing_Boolean = false;                // the list itself is sizing the columns
-    bool HeadingPressed_Boolean = false;         // a mouse button is down on the heading row
-    bool UserSized_Boolean = false;              // the user has resized a column
+    ListBoxColumns Column_Widths{this};
 
     // Visible rows, top down, rebuilt after any change to the rows or their expansion.
     mutable QList<QTreeWidgetItem *> Rows_List;
