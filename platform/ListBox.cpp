@@ -228,7 +228,7 @@ void ListBox::BeginAdding()
 {
     if (Adding_Boolean)
         return;
-    BuildRows();
+    Visible_Rows.Count();                       // built now: the new rows extend it
     Adding_Boolean = true;
 }
 
@@ -242,9 +242,9 @@ void ListBox::EndAdding()
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     // The new rows follow every visible row: the row map, which holds them already, stays.
-    const bool valid = Rows_Valid;
+    const bool current = Visible_Rows.IsCurrent();
     addTopLevelItems(Pending_Items);
-    Rows_Valid = valid;
+    Visible_Rows.SetCurrent(current);
     Pending_Items.clear();
     setUpdatesEnabled(updates);
 }
@@ -255,22 +255,19 @@ int ListBox::AddRow(const QStringList &cells)
     QTreeWidgetItem *item = NewItem(cells);
     if (Adding_Boolean && !Expanding_Item) {
         Pending_Items.append(item);
-        Number(item, Rows_List.size());
-        Rows_List.append(item);
         Last_Item = item;
-        return Rows_List.size() - 1;
+        return Visible_Rows.Append(item);
     }
     if (Expanding_Item) {
         Expanding_Item->addChild(item);
     } else {
         // Appending a top-level row only adds a last visible row: keep the row map instead of
         // rebuilding it, so that filling a long list stays linear.
-        const bool valid = Rows_Valid;
+        const bool current = Visible_Rows.IsCurrent();
         addTopLevelItem(item);
-        if (valid) {
-            Number(item, Rows_List.size());
-            Rows_List.append(item);
-            Rows_Valid = true;
+        if (current) {
+            Visible_Rows.SetCurrent(true);
+            Visible_Rows.Append(item);
         }
     }
     Last_Item = item;
@@ -307,13 +304,7 @@ void ListBox::RemoveRow(int row)
         InvalidateRows();
         return;
     }
-    // Rebuilt meanwhile (by a handler of the selection's change) after the row went: current.
-    if (Rows_Valid)
-        return;
-    Rows_List.removeAt(row);
-    for (qsizetype r = row; r < Rows_List.size(); ++r)
-        Number(Rows_List.at(r), r);
-    Rows_Valid = true;
+    Visible_Rows.Removed(row);
 }
 
 void ListBox::DeleteAllRows()
@@ -330,8 +321,7 @@ void ListBox::DeleteAllRows()
 
 int ListBox::ListCount() const
 {
-    BuildRows();
-    return Rows_List.size();
+    return Visible_Rows.Count();
 }
 
 int ListBox::LastIndex() const
@@ -588,47 +578,17 @@ Qt::SortOrder ListBox::ColumnSortDirection() const
 
 void ListBox::InvalidateRows()
 {
-    Rows_Valid = false;
-}
-
-void ListBox::BuildRows() const
-{
-    if (Rows_Valid)
-        return;
-    Rows_List.clear();
-    const auto add = [this](const auto &self, const QTreeWidgetItem *parent) -> void {
-        for (int i = 0; i < parent->childCount(); ++i) {
-            QTreeWidgetItem *item = parent->child(i);
-            Number(item, Rows_List.size());
-            Rows_List.append(item);
-            if (item->childCount() > 0 && item->isExpanded())
-                self(self, item);
-        }
-    };
-    add(add, invisibleRootItem());
-    Rows_Valid = true;
+    Visible_Rows.Invalidate();
 }
 
 QTreeWidgetItem *ListBox::RowItem(int row) const
 {
-    BuildRows();
-    return row >= 0 && row < Rows_List.size() ? Rows_List.at(row) : nullptr;
-}
-
-// Every row is a ListBoxItem that knows its place in the row map; one no longer in the map
-// finds another row there.
-void ListBox::Number(QTreeWidgetItem *item, qsizetype row)
-{
-    static_cast<ListBoxItem *>(item)->Visible_Row = int(row);
+    return Visible_Rows.Item(row);
 }
 
 int ListBox::RowOf(const QTreeWidgetItem *item) const
 {
-    if (!item)
-        return -1;
-    BuildRows();
-    const int row = static_cast<const ListBoxItem *>(item)->Visible_Row;
-    return row >= 0 && row < Rows_List.size() && Rows_List.at(row) == item ? row : -1;
+    return Visible_Rows.RowOf(item);
 }
 
 // Keys.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ListBoxColumns.h"
+#include "platform/ListBoxRows.h"
 
 #include <QColor>
 #include <QHash>
@@ -168,8 +169,6 @@ private:
     void ApplyDragDrop();
     void Forget(const QTreeWidgetItem *item);
     void InvalidateRows();
-    void BuildRows() const;
-    static void Number(QTreeWidgetItem *item, qsizetype row);
 
     QTreeWidgetItem *Expanding_Item = nullptr;
     QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
@@ -186,7 +185,5 @@ private:
 
     ListBoxColumns Column_Widths{this};
 
-    // Visible rows, top down, rebuilt after any change to the rows or their expansion.
-    mutable QList<QTreeWidgetItem *> Rows_List;
-    mutable bool Rows_Valid = false;
+    ListBoxRows Visible_Rows{this};
 };

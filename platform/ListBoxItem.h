@@ -46,7 +46,7 @@ private:
     const Tag *Find(Kind kind, int column) const;
 
     std::vector<Tag> Tags;
-    // The row's place in its list's row map, kept by the list.
-    friend class ListBox;
+    // The row's place in its list's row map, kept by the map.
+    friend class ListBoxRows;
     int Visible_Row = -1;
 };
