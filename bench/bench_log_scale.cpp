@@ -100,8 +100,8 @@ Figures Measure(Brastonwick_Window *window, int entries)
     Fill(window, entries);
     Figures figures;
     QList<double> views, sorts, deletes, perLine;
-    for (int i = 0; i < 5; ++i)
-        views.append(View(window, entries / 7 * (i + 1)));
+    for (int i = 0; i < 15; ++i)
+        views.append(View(window, entries / 17 * (i + 1)));
     Result_Window::Instance()->hide();
     // The caption, then back to the order of building, as a user sorts and sorts back.
     for (int i = 0; i < 2; ++i) {
@@ -111,7 +111,7 @@ Figures Measure(Brastonwick_Window *window, int entries)
     for (int i = 0; i < 3; ++i)
         deletes.append(DeleteOne(window, entries / 3 + i * 11));
     const QStringList lines = Lines();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const int row = BenchEntry::AddShown(window, lines);
         perLine.append(BenchEntry::Execute(window, row, lines) / LinesPerEntry);
     }
