@@ -274,18 +274,25 @@ int Configuration_Database::TakeSavedLog(int max,
         // sorted.
         const QString &query = snapshot.LogSorted ? LogQuery : LogInTableOrder;
         bool disordered = false;
+        // The columns' places, looked up on the first row of each call.
+        int columns[9] = {-2};
         int count = db->SelectSome(query, max, [&](const DatabaseRow &r) {
             if (disordered)
                 return;
-            const qint64 row = r.Integer("Row");
+            if (columns[0] == -2) {
+                const char *names[9] = {"Built", "Executed", "Completed", "Command", "VM", "Path", "Host", "Result", "Row"};
+                for (int i = 0; i < 9; ++i)
+                    columns[i] = r.Index(names[i]);
+            }
+            const qint64 row = r.Integer(columns[8]);
             if (!snapshot.LogSorted && row < snapshot.LogLastRow) {
                 disordered = true;
                 return;
             }
             snapshot.LogLastRow = row;
-            each(Log_Entry::Record{r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"),
-                                   r.Text("VM"), r.Text("Path"), r.Text("Host"), QString()},
-                 r.Utf8("Result"));
+            each(Log_Entry::Record{r.Text(columns[0]), r.Text(columns[1]), r.Text(columns[2]), r.Text(columns[3]),
+                                   r.Text(columns[4]), r.Text(columns[5]), r.Text(columns[6]), QString()},
+                 r.Utf8(columns[7]));
         });
         if (disordered) {
             snapshot.LogSorted = true;

@@ -24,9 +24,10 @@ int DatabaseRow::Index(const char *column) const
 
 bool DatabaseRow::Has(const char *column) const { return Index(column) >= 0; }
 
-QString DatabaseRow::Text(const char *column) const
+QString DatabaseRow::Text(const char *column) const { return Text(Index(column)); }
+
+QString DatabaseRow::Text(int i) const
 {
-    const int i = Index(column);
     if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
         return {};
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(My_Statement, i));
@@ -36,18 +37,20 @@ QString DatabaseRow::Text(const char *column) const
     return QString::fromUtf8(text, bytes);
 }
 
-QByteArray DatabaseRow::Utf8(const char *column) const
+QByteArray DatabaseRow::Utf8(const char *column) const { return Utf8(Index(column)); }
+
+QByteArray DatabaseRow::Utf8(int i) const
 {
-    const int i = Index(column);
     if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
         return {};
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(My_Statement, i));
     return text ? QByteArray(text, sqlite3_column_bytes(My_Statement, i)) : QByteArray();
 }
 
-qint64 DatabaseRow::Integer(const char *column) const
+qint64 DatabaseRow::Integer(const char *column) const { return Integer(Index(column)); }
+
+qint64 DatabaseRow::Integer(int i) const
 {
-    const int i = Index(column);
     if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
         return 0;
     return sqlite3_column_int64(My_Statement, i);

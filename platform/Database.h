@@ -20,9 +20,14 @@ public:
     QByteArray Utf8(const char *column) const;      // the same text as the engine holds it
     qint64 Integer(const char *column) const;       // 0 for NULL or a missing column
     bool Has(const char *column) const;
+    // The same by a column's place, for readers of many rows that look its place up once
+    // (Index: -1 for a missing column, which then reads as NULL).
+    int Index(const char *column) const;
+    QString Text(int index) const;
+    QByteArray Utf8(int index) const;
+    qint64 Integer(int index) const;
 
 private:
-    int Index(const char *column) const;
     sqlite3_stmt *My_Statement;
 };
 
