@@ -33,6 +33,8 @@ Brastonwick_Shell *Log_Viewer::Runner() const
 void Log_Viewer::Open()
 {
     Restore_Started = false;
+    Restore_Ended = false;
+    Restore_Failed = false;
     Restored_Count = 0;
     ListBox *list = My_List;
     list->SetColumnCount(Log_Entry::ColumnCount);
@@ -82,8 +84,8 @@ std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
     clock.start();
     ListBox *list = My_List;
     list->BeginAdding();
-    int count = 0;
-    do {
+    int count = Restore_Ended ? 0 : Batch;
+    while (count == Batch) {
         count = Configuration_Database::TakeSavedLog(
             Batch,
             [this, list](Log_Entry::Record &&record, QByteArray &&result) {
@@ -96,13 +98,20 @@ std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
                 Restored_Count = 0;
                 list->BeginAdding();
             });
-    } while (count == Batch && (milliseconds < 0 || clock.elapsed() < milliseconds));
-    if (count == Batch)
+        if (count != Batch) {
+            Restore_Ended = true;
+            Restore_Failed = count < 0;
+        } else if (milliseconds >= 0 && clock.elapsed() >= milliseconds) {
+            return std::nullopt;
+        }
+    }
+    // The rows are shown in a step of their own when this one has read for a while already.
+    if (milliseconds >= 0 && clock.elapsed() >= milliseconds / 5)
         return std::nullopt;
 
     list->EndAdding();
     RestorePending_Boolean = false;
-    if (count < 0) {
+    if (Restore_Failed) {
         list->DeleteAllRows();
         return false;
     }

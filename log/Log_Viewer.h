@@ -130,5 +130,7 @@ private:
     int Unfinished_Integer = -1;
     bool RestorePending_Boolean = false;
     bool Restore_Started = false;
+    bool Restore_Ended = false;                  // the store has handed the whole log over
+    bool Restore_Failed = false;                 // its reading failed
     int Restored_Count = 0;
 };
