@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +41,13 @@ struct Snapshot {
     bool Taken = false;
     // The connection of a reading whose log is still to be read (the other tables are).
     std::unique_ptr<Database> LogConnection;
+    // The records of Contents.Log already handed over by TakeSavedLog.
+    qsizetype LogTaken = 0;
+    // The log was handed over whole and is kept nowhere here: a later reading reads it again.
+    bool LogHanded = false;
+    // Handing the log over: the last Row handed, and whether it is read sorted.
+    qint64 LogLastRow = std::numeric_limits<qint64>::min();
+    bool LogSorted = false;
 };
 Snapshot snapshot;
 const Configuration_Database::Contents nothing;
@@ -148,12 +157,18 @@ bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
            });
 }
 
+const QString LogQuery = QStringLiteral("Select * From Log Order By Row");
+const QString LogInTableOrder = QStringLiteral("Select * From Log Order By rowid");
+
+Log_Entry::Record LogRecord(const DatabaseRow &r)
+{
+    return {r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
+            r.Text("Path"), r.Text("Host"), r.Text("Result")};
+}
+
 bool ReadLogTable(Database &db, Configuration_Database::Contents *c)
 {
-    return Checked(db, QStringLiteral("Select * From Log Order By Row"), [c](const DatabaseRow &r) {
-        c->Log.append({r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
-                       r.Text("Path"), r.Text("Host"), r.Text("Result")});
-    });
+    return Checked(db, LogQuery, [c](const DatabaseRow &r) { c->Log.append(LogRecord(r)); });
 }
 
 bool ReadTables(Database &db, Configuration_Database::Contents *c)
@@ -203,8 +218,15 @@ const Configuration_Database::Contents &Configuration_Database::SavedBeforeLog(R
     const QByteArray key = Key();
     const std::optional<FileIdentity> identity = IdentityOf(FilePath());
     if (snapshot.Taken && snapshot.Key == key && snapshot.Identity == identity &&
-        !(ShiftStart()) && !FolderIsLink())
+        !(ShiftStart()) && !FolderIsLink()) {
+        if (snapshot.LogHanded) {
+            snapshot.LogHanded = false;
+            snapshot.LogLastRow = std::numeric_limits<qint64>::min();
+            snapshot.LogSorted = false;
+            snapshot.LogConnection = OpenForReading();
+        }
         return Answer(snapshot.Status, status);
+    }
 
     ReadStatus opened = ReadStatus::NothingToRead;
     std::unique_ptr<Database> db = OpenForReading(&opened);
@@ -243,6 +265,73 @@ const Configuration_Database::Contents &Configuration_Database::Saved(ReadStatus
 
 bool Configuration_Database::SavedLogPending() { return snapshot.LogConnection != nullptr; }
 
+int Configuration_Database::TakeSavedLog(int max,
+                                         const std::function<void(Log_Entry::Record &&, QByteArray &&result)> &each,
+                                         const std::function<void()> &restart)
+{
+    if (Database *db = snapshot.LogConnection.get()) {
+        // The save writes the rows in their order, so the table's own order is theirs and reads
+        // without a sort of the whole table first. A table that is not in order is read again,
+        // sorted.
+        const QString &query = snapshot.LogSorted ? LogQuery : LogInTableOrder;
+        bool disordered = false;
+        // The columns' places, looked up on the first row of each call.
+        int columns[9] = {-2};
+        int count = db->SelectSome(query, max, [&](const DatabaseRow &r) {
+            if (disordered)
+                return;
+            if (columns[0] == -2) {
+                const char *names[9] = {"Built", "Executed", "Completed", "Command", "VM", "Path", "Host", "Result", "Row"};
+                for (int i = 0; i < 9; ++i)
+                    columns[i] = r.Index(names[i]);
+            }
+            const qint64 row = r.Integer(columns[8]);
+            if (!snapshot.LogSorted && row < snapshot.LogLastRow) {
+                disordered = true;
+                return;
+            }
+            snapshot.LogLastRow = row;
+            each(Log_Entry::Record{r.Text(columns[0]), r.Text(columns[1]), r.Text(columns[2]), r.Text(columns[3]),
+                                   r.Text(columns[4]), r.Text(columns[5]), r.Text(columns[6]), QString()},
+                 r.Utf8(columns[7]));
+        });
+        if (disordered) {
+            snapshot.LogSorted = true;
+            if (restart)
+                restart();
+            return TakeSavedLog(max, each, restart);
+        }
+        if (count < 0 && db->LastFailureIsMissingTable())
+            count = 0;
+        if (count < max) {
+            db->Close();
+            snapshot.LogConnection.reset();
+            snapshot.LogHanded = count >= 0;
+        }
+        if (count < 0) {
+            snapshot.Status = ReadStatus::CannotOpen;
+            snapshot.Contents = Contents();
+        }
+        return count;
+    }
+    // Read whole already (by Saved(), or written by the save): handed over from there.
+    QList<Log_Entry::Record> &log = snapshot.Contents.Log;
+    int count = 0;
+    while (count < max && snapshot.LogTaken < log.size()) {
+        Log_Entry::Record &record = log[snapshot.LogTaken++];
+        QByteArray result = record.Result.toUtf8();
+        record.Result = QString();
+        each(std::move(record), std::move(result));
+        ++count;
+    }
+    if (count < max) {
+        log = QList<Log_Entry::Record>();
+        snapshot.LogTaken = 0;
+        snapshot.LogHanded = snapshot.Taken && snapshot.Status == ReadStatus::Opened;
+    }
+    return count;
+}
+
 namespace {
 bool SnapshotOfCurrentFile(Configuration_Database::ReadStatus status)
 {
@@ -279,6 +368,12 @@ void Configuration_Database::RememberWritten(const Contents &contents)
     for (VM_Row &vm : snapshot.Contents.VMs)
         vm = vm.Stored();
     snapshot.Key = Key();
+    // Result texts handed by their holder stay with it: a later reading reads the log anew.
+    if (contents.LogResults) {
+        snapshot.Contents.Log.clear();
+        snapshot.Contents.LogResults = nullptr;
+        snapshot.LogHanded = true;
+    }
 }
 
 void Configuration_Database::ForgetSaved() { snapshot = Snapshot(); }

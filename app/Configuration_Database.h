@@ -37,6 +37,9 @@ public:
         QList<VM_Row> VMs;
         QList<Log_Entry::Record> Log;
         QList<Frame> Windows;
+        // What the save may be handed instead of the log's result texts: a record's result as
+        // UTF-8, null where the record's own Result holds it.
+        std::function<QByteArray(qsizetype record)> LogResults;
         std::optional<Frame> Window(const QString &name) const;     // the first of that name
     };
 
@@ -58,6 +61,16 @@ public:
     // opened".
     static const Contents &SavedBeforeLog(ReadStatus *status = nullptr);
     static bool SavedLogPending();
+    // The log of that reading handed over a few records at a time and kept nowhere else, so that
+    // its reader may hold it as it likes: each call hands at most max records, in their saved
+    // order, reading them now when they are still to be read. Answers how many; fewer than max
+    // once the whole log is handed over, -1 when its reading failed (the whole file is then
+    // "cannot be opened", as with Saved()). Later calls hand nothing more. When the records
+    // handed so far turn out to be out of their saved order, restart is called and the log is
+    // handed again from its first record.
+    // Each record comes with its result text as UTF-8 beside it (its Result is left empty).
+    static int TakeSavedLog(int max, const std::function<void(Log_Entry::Record &&, QByteArray &&result)> &each,
+                            const std::function<void()> &restart);
     // What the save just wrote into the file now in place: a later reading takes it from here
     // and a later save replaces that file without reading it first.
     static void RememberWritten(const Contents &contents);

@@ -273,8 +273,9 @@ QStringList Configuration_Save::Write(const Configuration_Database::Contents &co
         "Values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (int i = 0; i < contents.Log.size() && !failed; ++i) {
         const Log_Entry::Record &log = contents.Log.at(i);
+        const QByteArray result = contents.LogResults ? contents.LogResults(i) : QByteArray();
         run(insertLog, {log.Built, log.Executed, log.Completed, log.Command, log.VM, log.Path, log.Host,
-                        log.Result, i});
+                        result.isNull() ? QVariant(log.Result) : QVariant::fromValue(DatabaseText{result}), i});
     }
 
     const QString insertWindow =

@@ -33,9 +33,11 @@ inline QString ShellQuoted(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// The milliseconds of the loop, -1 when it fails; *lines gets how many lines it printed.
+// The milliseconds of the loop, -1 when it fails; *lines gets how many lines it printed, and
+// *inside the milliseconds of the loop alone as the shell itself timed them (its start and the
+// reading of its script left out).
 inline double QuotingLoop(const QList<ShellMachine> &machines, const QString &tool, const QString &format,
-                          const QString &arguments, int *lines = nullptr)
+                          const QString &arguments, int *lines = nullptr, double *inside = nullptr)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("machines.tsv")));
@@ -45,11 +47,12 @@ inline double QuotingLoop(const QList<ShellMachine> &machines, const QString &to
         file.write(QStringList{m.HostOptions, m.Password, m.Path, m.DisplayName}.join(QChar(31)).toUtf8() + '\n');
     file.close();
     const QString script = QStringLiteral("tool=") + ShellQuoted(tool) +
-                           QStringLiteral("; while IFS=$'\\x1f' read -r opts pw path name; do"
+                           QStringLiteral("; start=$EPOCHREALTIME; while IFS=$'\\x1f' read -r opts pw path name; do"
                                           " [ -n \"$opts\" ] && opts=\" $opts\";"
                                           " printf ") + ShellQuoted(format + QStringLiteral("\\n")) +
                            QLatin1Char(' ') + arguments + QStringLiteral("; done < ") + ShellQuoted(file.fileName()) +
-                           QStringLiteral(" > ") + ShellQuoted(dir.filePath(QStringLiteral("lines.txt")));
+                           QStringLiteral(" > ") + ShellQuoted(dir.filePath(QStringLiteral("lines.txt"))) +
+                           QStringLiteral("; printf '%s %s' \"$start\" \"$EPOCHREALTIME\" >&2");
     QElapsedTimer clock;
     clock.start();
     QProcess shell;
@@ -57,6 +60,13 @@ inline double QuotingLoop(const QList<ShellMachine> &machines, const QString &to
     if (!shell.waitForFinished(60000) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
         return -1;
     const double elapsed = Milliseconds(clock);
+    if (inside) {
+        // Seconds with a decimal point (or comma) and microseconds.
+        const QList<QByteArray> times = shell.readAllStandardError().trimmed().replace(',', '.').split(' ');
+        *inside = times.size() == 2 ? (times[1].toDouble() - times[0].toDouble()) * 1000 : -1;
+        if (*inside <= 0)
+            return -1;
+    }
     if (lines) {
         QFile out(dir.filePath(QStringLiteral("lines.txt")));
         *lines = out.open(QIODevice::ReadOnly) ? int(out.readAll().count('\n')) : 0;

@@ -43,12 +43,15 @@ inline QString Runs(const QList<double> &values)
     return texts.join(QStringLiteral(", "));
 }
 
-// The application on the fake vmrun, its main window open; the program ends when there is no
-// runner.
-inline Brastonwick_Window *Open(Brastonwick_Application &app)
+inline QString FakeVmrun() { return QStringLiteral(FAKE_TOOLS_DIR "/vmrun"); }
+// The compiled stand-in that prints one line and exits.
+inline QString LineVmrun() { return QStringLiteral(VMRUN_LINE); }
+
+// The application on a stand-in for vmrun (the fake vmrun unless told), its main window open;
+// the program ends when there is no runner.
+inline Brastonwick_Window *Open(Brastonwick_Application &app, const QString &fake = FakeVmrun())
 {
     Alerts::SetTestMode(true);
-    const QString fake = QStringLiteral(FAKE_TOOLS_DIR "/vmrun");
     Brastonwick_Application::SetChildProcesses(Runner_Set::Instance());
     app.Event_Open({fake});
     if (!app.My_BrastonwickShell) {
@@ -64,13 +67,16 @@ inline Brastonwick_Window *Open(Brastonwick_Application &app)
     return window;
 }
 
-// The program as the benchmarks run it: a home of its own, the application on the fake vmrun and
-// its main window, all gone at the end.
+// The program as the benchmarks run it: a home of its own, the application on a stand-in for
+// vmrun (the fake vmrun unless told) and its main window, all gone at the end.
 struct Program {
     TemporaryHome Home{QStringLiteral("brastonwick-bench")};
     Brastonwick_Application Application;
     Brastonwick_Window *Window;
-    Program(int &argc, char **argv) : Application(argc, argv), Window(Open(Application)) {}
+    Program(int &argc, char **argv, const QString &tool = FakeVmrun())
+        : Application(argc, argv), Window(Open(Application, tool))
+    {
+    }
     ~Program()
     {
         delete Result_Window::Existing();

@@ -1,7 +1,9 @@
 // Times the composing of command lines: Start for 1,000 virtual machines (half of them on 10
 // remote hosts, with encryption options) and Create Disk for 1,000 local machines, each joined
 // into one command text. The baseline is what a user would otherwise do: a bash loop that reads
-// the same machines and quotes each path (and password) into the same line with printf %q.
+// the same machines and quotes each path (and password) into the same line with printf %q, timed
+// inside the shell from the loop's start to its end (the shell's own start left out, which the
+// composing has no part of either).
 
 #include "BenchClock.h"
 #include "commands/Command_Line.h"
@@ -77,13 +79,13 @@ int main(int argc, char **argv)
     }
     const double start = Milliseconds(clock);
     int lines = 0;
-    const double startShell =
-        BenchClock::QuotingLoop(ShellMachines(machines, hosts), QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmrun"),
+    double startShell = -1;
+    if (BenchClock::QuotingLoop(ShellMachines(machines, hosts), QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmrun"),
                                 QStringLiteral("%q%s -vp %q start %q nogui"),
-                                QStringLiteral("\"$tool\" \"$opts\" \"$pw\" \"$path\""), &lines);
-    if (lines != Machines || text.count(US) + 1 != Machines)
+                                QStringLiteral("\"$tool\" \"$opts\" \"$pw\" \"$path\""), &lines, &startShell) < 0 ||
+        lines != Machines || text.count(US) + 1 != Machines)
         return 1;
-    bool met = BenchClock::Report("Start, 1,000 machines (500 on 10 remote hosts) beside the bash loop", start,
+    bool met = BenchClock::Report("Start, 1,000 machines (500 on 10 remote hosts) beside the bash loop (timed inside)", start,
                                   startShell, Target);
 
     for (VM_Row &m : machines) {
@@ -106,12 +108,13 @@ int main(int argc, char **argv)
         Command_Line::Append(text, r.Line);
     }
     const double create = Milliseconds(clock);
-    const double createShell = BenchClock::QuotingLoop(
-        ShellMachines(machines, hosts), QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"),
-        QStringLiteral("%q -c -a lsilogic -s 8GB -t 0 %q"), QStringLiteral("\"$tool\" \"${path%/*}/New $name.vmdk\""),
-        &lines);
-    if (lines != Machines || text.count(US) + 1 != Machines)
+    double createShell = -1;
+    if (BenchClock::QuotingLoop(ShellMachines(machines, hosts),
+                                QStringLiteral("/Applications/VMware Fusion.app/Contents/Library/vmware-vdiskmanager"),
+                                QStringLiteral("%q -c -a lsilogic -s 8GB -t 0 %q"),
+                                QStringLiteral("\"$tool\" \"${path%/*}/New $name.vmdk\""), &lines, &createShell) < 0 ||
+        lines != Machines || text.count(US) + 1 != Machines)
         return 1;
-    met = BenchClock::Report("Create Disk, 1,000 machines beside the bash loop", create, createShell, Target) && met;
+    met = BenchClock::Report("Create Disk, 1,000 machines beside the bash loop (timed inside)", create, createShell, Target) && met;
     return met ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 // Times the command runner as users execute: the entry shown in the result window while it
-// executes. A stand-in for vmrun (the fake vmrun, printing one line) runs 200 lines with a
+// executes. A compiled stand-in for vmrun, printing one line and exiting, runs 200 lines with a
 // 10 ms sleep, and 200 and 1,000 lines that end at once, each beside sh running a script of the
-// same lines with the same stand-in in the same run; then 10 hosts of 20 lines each at once
-// beside 10 sh scripts side by side. Each figure is the median of 3 runs, from Run until the
-// entry's end time is in its Completed cell and the result window shows its whole text.
+// same lines with the same stand-in in the same run; then 10 hosts of 20 lines each at once (with
+// a 50 ms sleep) and 10 hosts of 100 lines each at once (without), beside 10 sh scripts side by
+// side. Each figure is the median of 3 runs, from Run until the entry's end time is in its
+// Completed cell and the result window shows its whole text.
 
 #include "BenchEntry.h"
 #include "platform/CommandLine.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr int Hosts = 10;
-constexpr int LinesPerHost = 20;
 
 using BenchEntry::Median;
 
@@ -60,21 +60,40 @@ bool Report(const char *what, const Figure &figure, const char *baseline, double
 
 } // namespace
 
+// Each host's lines one after the other, the hosts side by side, beside 10 sh scripts side by
+// side.
+Figure AtOnce(Brastonwick_Window *window, const QTemporaryDir &folder, int linesPerHost)
+{
+    QStringList hostLines, hostNames;
+    QList<QStringList> perHost(Hosts);
+    for (int j = 0; j < linesPerHost; ++j) {
+        for (int h = 0; h < Hosts; ++h) {
+            hostNames.append(QStringLiteral("esx%1").arg(h));
+            const QString line = Vmrun() + QStringLiteral(" -T esx -h esx%1 -u root -p secret start ").arg(h) +
+                                 CommandLine::Quote(QStringLiteral("[ds] Machine %1-%2/m.vmx").arg(h).arg(j), false);
+            hostLines.append(line);
+            perHost[h].append(line);
+        }
+    }
+    QStringList hostScripts;
+    for (int h = 0; h < Hosts; ++h)
+        hostScripts.append(BenchEntry::Script(folder.filePath(QStringLiteral("host%1-%2.sh").arg(h).arg(linesPerHost)),
+                                              perHost.at(h)));
+    const QStringList parts = Execution_Queue::Parts(hostLines, hostNames.join(QLatin1Char('\n')), true);
+    Figure hosts;
+    for (int run = 0; run < Runs; ++run) {
+        const int row = BenchEntry::AddShown(window, hostLines);
+        hosts.Runner.append(BenchEntry::Execute(window, row, parts));
+        hosts.Shell.append(BenchEntry::RunScripts(hostScripts));
+    }
+    return hosts;
+}
+
 int main(int argc, char **argv)
 {
-    BenchEntry::Program program(argc, argv);
+    BenchEntry::Program program(argc, argv, BenchEntry::LineVmrun());
     Brastonwick_Window *window = program.Window;
     QTemporaryDir folder;
-
-    // The stand-in prints one line for every command.
-    const QString output = folder.filePath(QStringLiteral("output"));
-    {
-        QFile file(output);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write("The virtual machine started.\n");
-    }
-    qputenv("FAKE_VMRUN_OUTPUT", output.toLocal8Bit());
 
     const QStringList few = Lines(200), many = Lines(1000);
     const QString fewScript = BenchEntry::Script(folder.filePath(QStringLiteral("200.sh")), few);
@@ -97,29 +116,12 @@ int main(int argc, char **argv)
     met = linear && met;
 
     // At once across hosts: each host's lines one after the other, the hosts side by side.
-    QStringList hostLines, hostNames;
-    QList<QStringList> perHost(Hosts);
-    for (int j = 0; j < LinesPerHost; ++j) {
-        for (int h = 0; h < Hosts; ++h) {
-            hostNames.append(QStringLiteral("esx%1").arg(h));
-            const QString line = Vmrun() + QStringLiteral(" -T esx -h esx%1 -u root -p secret start ").arg(h) +
-                                 CommandLine::Quote(QStringLiteral("[ds] Machine %1-%2/m.vmx").arg(h).arg(j), false);
-            hostLines.append(line);
-            perHost[h].append(line);
-        }
-    }
-    QStringList hostScripts;
-    for (int h = 0; h < Hosts; ++h)
-        hostScripts.append(BenchEntry::Script(folder.filePath(QStringLiteral("host%1.sh").arg(h)), perHost.at(h)));
-    const QStringList parts = Execution_Queue::Parts(hostLines, hostNames.join(QLatin1Char('\n')), true);
     qputenv("FAKE_VMRUN_SLEEP", "0.05");
-    Figure hosts;
-    for (int run = 0; run < Runs; ++run) {
-        const int row = BenchEntry::AddShown(window, hostLines);
-        hosts.Runner.append(BenchEntry::Execute(window, row, parts));
-        hosts.Shell.append(BenchEntry::RunScripts(hostScripts));
-    }
-
-    met = Report("10 hosts x 20 lines, at once (sleep 0.05)", hosts, "10 sh side by side", 1.10) && met;
+    met = Report("10 hosts x 20 lines, at once (sleep 0.05)", AtOnce(window, folder, 20), "10 sh side by side", 1.10) &&
+          met;
+    qunsetenv("FAKE_VMRUN_SLEEP");
+    met = Report("10 hosts x 100 lines, at once (no sleep)", AtOnce(window, folder, 100), "10 sh side by side",
+                 1.25) &&
+          met;
     return met ? 0 : 1;
 }

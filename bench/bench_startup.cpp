@@ -1,8 +1,13 @@
 // Times the start of the built program (a new process each time, running what main() runs: the
 // application's open handler, the main window made as main() makes it, and the window's own
-// opening) until its main window is first exposed and drawn, and until the log list is restored
-// behind the splash, on a store of 1,000 machines and 10,000 log entries with 2 KB results,
-// next to the same start on an empty store, measured in the same run, with the ratio.
+// opening) until its main window is first exposed and drawn, and until the log list holds every
+// entry, on stores of 1,000 machines and 10,000 and 100,000 log entries with 2 KB results of
+// varied tool output. The log's filling stands beside an empty start until shown plus the
+// sqlcipher command-line tool reading the same tables with the same key and settings, measured
+// in the same run. Also: the longest wait of a posted event while the log fills, the idle
+// resident memory per log entry beside the store's bytes per entry (each less an empty
+// store's), and the quit's save with nothing changed (printed, no target: it rewrites every
+// table).
 
 #include "BenchClock.h"
 #include "BenchFill.h"
@@ -22,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <cstdio>
@@ -33,16 +39,19 @@ using BenchClock::Milliseconds;
 
 struct Start {
     double Shown = 0;       // from the launch until the main window was exposed and drawn
-    double Restored = 0;    // from the launch until the log was restored
+    double Restored = 0;    // from the launch until the log list held every entry
+    double LongestWait = 0; // the longest wait of a posted event from the showing until then
+    double ResidentKB = 0;  // the resident memory once idle after that
+    double QuitSave = 0;    // the quit's save, nothing changed
 };
 
-// Reads the child's next line "<what> <machines> <entries>"; exits on anything else.
+// Reads the child's next line "<what> <machines> <entries> [figures]"; exits on anything else.
 QList<QByteArray> NextLine(QProcess &child, const char *what)
 {
     while (!child.canReadLine() && child.state() == QProcess::Running)
         child.waitForReadyRead(10000);
     const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-    if (words.size() != 3 || words[0] != what) {
+    if (words.size() < 3 || words[0] != what) {
         std::fprintf(stderr, "the start did not report '%s' (%s)\n", what, words.join(' ').constData());
         std::exit(1);
     }
@@ -71,22 +80,74 @@ Start StartUp(const QString &self, int wantMachines, int wantEntries)
     // The window shows its machines first; the log follows behind the splash.
     Expect(NextLine(child, "shown"), wantMachines, 0);
     start.Shown = Milliseconds(clock);
-    Expect(NextLine(child, "restored"), wantMachines, wantEntries);
+    const QList<QByteArray> restored = NextLine(child, "restored");
     start.Restored = Milliseconds(clock);
-    child.waitForFinished(20000);
+    Expect(restored, wantMachines, wantEntries);
+    start.LongestWait = restored.value(3).toDouble();
+    const QList<QByteArray> idle = NextLine(child, "idle");
+    start.ResidentKB = idle.value(3).toDouble();
+    start.QuitSave = idle.value(4).toDouble();
+    child.waitForFinished(60000);
     return start;
 }
 
 Start Best(const QString &self, int rounds, int wantMachines, int wantEntries)
 {
-    Start best{1e300, 1e300};
+    Start best{1e300, 1e300, 1e300, 1e300, 1e300};
     for (int round = 0; round < rounds; ++round) {
         const Start start = StartUp(self, wantMachines, wantEntries);
         best.Shown = std::min(best.Shown, start.Shown);
         best.Restored = std::min(best.Restored, start.Restored);
+        best.LongestWait = std::min(best.LongestWait, start.LongestWait);
+        best.ResidentKB = std::min(best.ResidentKB, start.ResidentKB);
+        best.QuitSave = std::min(best.QuitSave, start.QuitSave);
     }
     return best;
 }
+
+// The resident memory of this process, in KB.
+double ResidentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// How long posted events wait: a timer asks to run every 5 ms, and the longest gap between its
+// runs less those 5 ms is the longest wait.
+class WaitWatch : public QObject
+{
+public:
+    WaitWatch()
+    {
+        connect(&Timer, &QTimer::timeout, this, [this] {
+            const double now = Milliseconds(Clock);
+            Longest = std::max(Longest, now - Last - 5);
+            Last = now;
+        });
+    }
+    void Start()
+    {
+        Clock.start();
+        Last = 0;
+        Timer.start(5);
+    }
+    double Stop()
+    {
+        Timer.stop();
+        return std::max(Longest, Milliseconds(Clock) - Last - 5);
+    }
+
+private:
+    QTimer Timer;
+    QElapsedTimer Clock;
+    double Last = 0;
+    double Longest = 0;
+};
 
 // Prints what the lists hold when the main window has first been exposed (and so drawn).
 class ExposureWatch : public QObject
@@ -101,19 +162,21 @@ public:
             // Once the exposure has been handled, ahead of what the window does after it.
             QMetaObject::invokeMethod(
                 window,
-                [window] {
+                [this, window] {
                     std::printf("shown %d %d\n", MachineList(window)->ListCount(), LogList(window)->ListCount());
                     std::fflush(stdout);
+                    Waits.Start();
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
     bool Printed = false;
+    WaitWatch Waits;
 };
 
 // The child: what main() runs, with alerts recorded, the download offer declined and the update
-// check sent nowhere; the splash is closed once the log is there.
+// check sent nowhere; the splash is closed once the log is there and the idle figures are taken.
 int Child(int argc, char **argv)
 {
     Brastonwick_Application app(argc, argv);
@@ -129,11 +192,22 @@ int Child(int argc, char **argv)
     if (app.QuitRequested())
         return 1;
     Brastonwick_Window *window = Brastonwick_Window::Instance(Brastonwick_Window::LogRestore::AfterShown);
-    QObject::connect(window, &Brastonwick_Window::LogRestored, window, [window] {
-        std::printf("restored %d %d\n", MachineList(window)->ListCount(), LogList(window)->ListCount());
+    QObject::connect(window, &Brastonwick_Window::LogRestored, window, [window, &watch] {
+        std::printf("restored %d %d %.1f\n", MachineList(window)->ListCount(), LogList(window)->ListCount(),
+                    watch.Waits.Stop());
         std::fflush(stdout);
-        if (About_Window *splash = About_Window::Existing())
-            splash->close();
+        // Idle for a moment, then the memory and the quit's save with nothing changed.
+        QTimer::singleShot(300, window, [window] {
+            const double resident = ResidentKB();
+            QElapsedTimer clock;
+            clock.start();
+            App()->SaveConfiguration();
+            std::printf("idle %d %d %.0f %.1f\n", MachineList(window)->ListCount(), LogList(window)->ListCount(),
+                        resident, Milliseconds(clock));
+            std::fflush(stdout);
+            if (About_Window *splash = About_Window::Existing())
+                splash->close();
+        });
     });
     app.RunOpenHandler([&] { window->Event_Open({}); });
     return app.QuitRequested() ? 1 : 0;
@@ -152,6 +226,39 @@ void SaveLists(int machines, int entries)
         std::fprintf(stderr, "the save failed\n");
         std::exit(1);
     }
+}
+
+
+struct Store {
+    int Entries = 0;
+    Start Figures;
+    double Bytes = 0;       // the store's size
+    double Reading = 0;     // the sqlcipher tool reading every table whole
+};
+
+// The sqlcipher tool reading the store whole (every text of every table), with the program's key
+// and cipher settings.
+double ReadWhole()
+{
+    return BenchClock::SqlcipherQuery(
+        Configuration_Database::FilePath(), Configuration_Database::Key(),
+        "Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
+        "length(Name) + length(DisplayPath) + length(DisplayName) + length(EncryptionPassword) "
+        "+ length(GuestLogin) + Row) From VM; Select sum(length(Built) + length(Executed) + "
+        "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host) + "
+        "length(Result) + Row) From Log; Select * From Window;",
+        2);
+}
+
+Store Measure(const QString &self, int machines, int entries, int rounds)
+{
+    SaveLists(machines, entries);
+    Store store;
+    store.Entries = entries;
+    store.Bytes = QFileInfo(Configuration_Database::FilePath()).size();
+    store.Figures = Best(self, rounds, machines, entries);
+    store.Reading = ReadWhole();
+    return store;
 }
 
 } // namespace
@@ -173,43 +280,45 @@ int main(int argc, char **argv)
     SaveLists(0, 0);
     Best(self, 2, 0, 0);
 
-    SaveLists(0, 0);
-    const Start empty = Best(self, 5, 0, 0);
-    SaveLists(1000, 10000);
-    const Start large = Best(self, 5, 1000, 10000);
-
-    // The floor under the difference: the sqlcipher command-line tool reading the same store
-    // whole (every text of every table), against the same tool only opening it.
-    const auto cli = [](const QByteArray &query) {
-        return BenchClock::SqlcipherQuery(Configuration_Database::FilePath(), Configuration_Database::Key(), query);
-    };
-    const double open = cli("Select count(*) From sqlite_master;");
-    const double whole = cli("Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
-                             "length(Name) + length(DisplayPath) + length(DisplayName) + length(EncryptionPassword) "
-                             "+ length(GuestLogin)) From VM; Select sum(length(Built) + length(Executed) + "
-                             "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host) + "
-                             "length(Result) + Row) From Log;");
-    // What a start that left the log's result texts for later would still read: every table but
-    // those texts and the log's Row (which the table holds after them), in the table's own order.
-    const double withoutResults =
-        cli("Select sum(length(Host) + length(Connection)) From Host; Select sum(length(Path) + "
-            "length(Name) + length(DisplayPath) + length(DisplayName) + length(EncryptionPassword) "
-            "+ length(GuestLogin) + Row) From VM; Select sum(length(Built) + length(Executed) + "
-            "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host)) From Log;");
+    const Store empty = Measure(self, 0, 0, 5);
+    const Store medium = Measure(self, 1000, 10000, 3);
+    const Store large = Measure(self, 1000, 100000, 2);
     delete Brastonwick_Window::Existing();
-    std::printf("store: %.1f MB with 1,000 machines and 10,000 log entries (2 KB results)\n",
-                QFileInfo(Configuration_Database::FilePath()).size() / 1e6);
-    std::printf("%-40s %9.1f ms (log restored %.1f ms)\n", "program start until shown, empty store", empty.Shown,
-                empty.Restored);
-    std::printf("%-40s %9.1f ms (log restored %.1f ms)\n", "program start until shown, large store", large.Shown,
-                large.Restored);
-    const bool met = large.Shown > 0 && empty.Shown > 0 && large.Shown <= 1.5 * empty.Shown;
-    std::printf("%-40s %9.2fx (target at most 1.5x: %s)\n", "ratio until shown", large.Shown / empty.Shown,
-                met ? "met" : "MISSED");
-    std::printf("%-40s %9.2fx\n", "ratio until the log is restored", large.Restored / empty.Restored);
-    std::printf("%-40s %9.1f ms (sqlcipher reading it whole %.1f ms, only opening it %.1f ms)\n",
-                "the large store's own reading, at least", whole - open, whole, open);
-    std::printf("%-40s %9.1f ms (sqlcipher reading all but the log's result texts and Row %.1f ms)\n",
-                "  the same without the log's results", withoutResults - open, withoutResults);
+    QFile::remove(Configuration_Database::FilePath());
+
+    std::printf("%-46s %9.1f ms (log filled %.1f ms, resident %.1f MB, store %.2f MB)\n",
+                "empty store: start until shown", empty.Figures.Shown, empty.Figures.Restored,
+                empty.Figures.ResidentKB / 1024, empty.Bytes / 1e6);
+    bool met = true;
+    for (const Store *store : {&medium, &large}) {
+        const Start &f = store->Figures;
+        std::printf("%d entries, 1,000 machines, store %.1f MB\n", store->Entries, store->Bytes / 1e6);
+        std::printf("  %-44s %9.1f ms (%.2fx the empty start)\n", "start until shown", f.Shown,
+                    f.Shown / empty.Figures.Shown);
+        const double floor = empty.Figures.Shown + store->Reading;
+        std::printf("  the log list holds every entry; baseline: an empty start until shown + sqlcipher reading "
+                    "the store whole (%.1f ms)\n",
+                    store->Reading);
+        met = BenchClock::Report("  log list filled", f.Restored, floor, 1.3) && met;
+        const bool answers = f.LongestWait <= 100;
+        std::printf("  %-44s %9.1f ms (target at most 100 ms: %s)\n", "longest wait of a posted event meanwhile",
+                    f.LongestWait, answers ? "met" : "MISSED");
+        met = answers && met;
+        const double memory = (f.ResidentKB - empty.Figures.ResidentKB) * 1024 / store->Entries;
+        const double disk = (store->Bytes - empty.Bytes) / store->Entries;
+        const bool light = memory <= 1.5 * disk;
+        std::printf("  %-44s %9.0f bytes; on disk %.0f bytes; ratio %.2fx; target at most 1.50x: %s\n",
+                    "idle resident memory per entry", memory, disk, memory / disk, light ? "met" : "MISSED");
+        met = light && met;
+        std::printf("  %-44s %9.1f ms (no target: the save rewrites every table)\n", "quit with nothing changed",
+                    f.QuitSave);
+    }
+    // Linear: an entry costs the same to fill at 100,000 as at 10,000.
+    const double perMedium = (medium.Figures.Restored - empty.Figures.Shown) / medium.Entries;
+    const double perLarge = (large.Figures.Restored - empty.Figures.Shown) / large.Entries;
+    const bool linear = perLarge <= 1.2 * perMedium;
+    std::printf("%-46s %.4f ms an entry at 100,000; %.4f ms at 10,000; ratio %.2fx; target at most 1.20x: %s\n",
+                "filling the log, linear", perLarge, perMedium, perLarge / perMedium, linear ? "met" : "MISSED");
+    met = linear && met;
     return met ? 0 : 1;
 }

@@ -52,25 +52,34 @@ Log_Entry::Row Log_Entry::FromRecord(const Record &record)
 
 QString Log_Entry::CanceledWhileQuitting() { return QStringLiteral("Error: Canceled while Quitting"); }
 
+Log_Entry::SavedResult Log_Entry::ResultSaved(const Row &row)
+{
+    const QString completed = row.Cells.value(CompletedColumn);
+    const bool atRest = completed.isEmpty() ||
+                        (completed.at(0) >= QLatin1Char('0') && completed.at(0) <= QLatin1Char('9'));
+    if (row.Cells.value(ExecutedColumn) == QLatin1String("..."))
+        return SavedResult::None;           // queued: comes back as never executed
+    return atRest ? SavedResult::AsItIs : SavedResult::WithCancelNote;
+}
+
 Log_Entry::Record Log_Entry::ToRecord(const Row &row, const QString &quitTime)
 {
     const auto cell = [&row](int column) { return row.Cells.value(column); };
     Record record;
     record.Built = cell(BuiltColumn);
-    const QString executed = cell(ExecutedColumn);
-    const QString completed = cell(CompletedColumn);
-    const bool atRest = completed.isEmpty() ||
-                        (completed.at(0) >= QLatin1Char('0') && completed.at(0) <= QLatin1Char('9'));
-    if (executed == QLatin1String("...")) {
-        // Queued: comes back as never executed.
-    } else if (atRest) {
-        record.Executed = executed;
-        record.Completed = completed;
+    switch (ResultSaved(row)) {
+    case SavedResult::None:
+        break;
+    case SavedResult::AsItIs:
+        record.Executed = cell(ExecutedColumn);
+        record.Completed = cell(CompletedColumn);
         record.Result = row.ResultText;
-    } else {
-        record.Executed = executed;
+        break;
+    case SavedResult::WithCancelNote:
+        record.Executed = cell(ExecutedColumn);
         record.Completed = quitTime;
         record.Result = row.ResultText + QStringLiteral("\n\n") + CanceledWhileQuitting();
+        break;
     }
     record.Command = cell(CommandColumn) + RecordSeparator + row.CommandText;
     record.VM = cell(VirtualMachineColumn) + UnitSeparator + row.HelpTags[0];

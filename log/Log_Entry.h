@@ -63,15 +63,21 @@ public:
     // process closed by the quit) as completed at the quit time, its result text followed by
     // an empty line and the cancel note.
     static Record ToRecord(const Row &row, const QString &quitTime);
+    // How that record holds the row's result text: not at all (a queued entry), as it is (an
+    // entry at rest) or followed by the cancel note (an entry still executing). Only the cells
+    // decide it.
+    enum class SavedResult { None, AsItIs, WithCancelNote };
+    static SavedResult ResultSaved(const Row &row);
     static QString CanceledWhileQuitting();
 
     // Reading one row of a list (the ListBox, or anything with its cell calls), and appending a
     // restored row with its log entry id.
-    template <typename List> static Row Read(const List &list, int row);
+    // Without withResult, the row's result text is left unread (empty).
+    template <typename List> static Row Read(const List &list, int row, bool withResult = true);
     template <typename List> static int Append(List &list, const Row &row, int id);
 };
 
-template <typename List> Log_Entry::Row Log_Entry::Read(const List &list, int index)
+template <typename List> Log_Entry::Row Log_Entry::Read(const List &list, int index, bool withResult)
 {
     Row row;
     for (int column = 0; column < ColumnCount; ++column)
@@ -80,7 +86,8 @@ template <typename List> Log_Entry::Row Log_Entry::Read(const List &list, int in
     row.HelpTags[0] = list.CellHelpTag(index, VirtualMachineColumn);
     row.HelpTags[1] = list.CellHelpTag(index, PathColumn);
     row.HelpTags[2] = list.CellHelpTag(index, RemoteHostColumn);
-    row.ResultText = list.RowTag(index).toString();
+    if (withResult)
+        row.ResultText = list.RowTag(index).toString();
     return row;
 }
 

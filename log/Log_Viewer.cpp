@@ -12,7 +12,9 @@
 #include "platform/ListBox.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 Log_Viewer::Log_Viewer(const Controls &controls, QObject *parent)
@@ -31,6 +33,10 @@ Brastonwick_Shell *Log_Viewer::Runner() const
 
 void Log_Viewer::Open()
 {
+    Restore_Started = false;
+    Restore_Ended = false;
+    Restore_Failed = false;
+    Restored_Count = 0;
     ListBox *list = My_List;
     list->SetColumnCount(Log_Entry::ColumnCount);
     const QStringList headings = Log_Entry::Headings();
@@ -48,30 +54,72 @@ void Log_Viewer::Open()
 
 bool Log_Viewer::FinishRestore()
 {
-    if (!RestorePending_Boolean)
-        return true;
-    RestorePending_Boolean = false;
-    return Restore();
+    return RestorePending_Boolean ? *RestoreStep(-1) : true;
 }
 
-bool Log_Viewer::Restore()
+void Log_Viewer::RestoreInSteps(const std::function<void(bool restored)> &done)
 {
-    // Nothing saved, or a file that does not open (the main window reports that one): the log
-    // starts empty. Restored entries carry the ids 0, 1, 2... in list order.
-    // Answers false only when it is the log's own reading that finds the store unreadable (a
-    // store that did not open at all was told already and restored nothing).
-    using Status = Configuration_Database::ReadStatus;
-    Status before = Status::NothingToRead;
-    Configuration_Database::SavedBeforeLog(&before);
-    Status status = Status::NothingToRead;
-    const QList<Log_Entry::Record> &saved = Configuration_Database::Saved(&status).Log;
-    if (saved.isEmpty())
-        return !(before == Status::Opened && status == Status::CannotOpen);
-    My_List->BeginAdding();
-    for (int i = 0; i < saved.size(); ++i)
-        Log_Entry::Append(*My_List, Log_Entry::FromRecord(saved.at(i)), My_List->ListCount());
-    My_List->EndAdding();
-    ScrollToRow(My_List->LastIndex());
+    if (!RestorePending_Boolean)
+        return;
+    const std::optional<bool> restored = RestoreStep(StepMilliseconds);
+    if (!restored) {
+        QTimer::singleShot(0, this, [this, done] { RestoreInSteps(done); });
+        return;
+    }
+    if (done)
+        done(*restored);
+}
+
+// Restored entries carry the ids 0, 1, 2... in list order. Nothing saved, or a file that does not
+// open (the main window reports that one): the log starts empty. Answers false only when it is
+// the log's own reading that finds the store unreadable (a store that did not open at all was
+// told already and restored nothing); nothing of the log stays restored then.
+std::optional<bool> Log_Viewer::RestoreStep(int milliseconds)
+{
+    if (!Restore_Started) {
+        Restore_Started = true;
+        Configuration_Database::SavedBeforeLog();
+    }
+    // The records go into rows as they are read, so that the log is never held twice. The rows
+    // are built off screen and shown together at the end: the list lays out its rows once.
+    constexpr int Batch = 256;
+    QElapsedTimer clock;
+    clock.start();
+    ListBox *list = My_List;
+    list->BeginAdding();
+    int count = Restore_Ended ? 0 : Batch;
+    while (count == Batch) {
+        count = Configuration_Database::TakeSavedLog(
+            Batch,
+            [this, list](Log_Entry::Record &&record, QByteArray &&result) {
+                const int row = Log_Entry::Append(*list, Log_Entry::FromRecord(record), Restored_Count++);
+                list->SetRowTagText(row, result);
+            },
+            [this, list] {
+                list->EndAdding();
+                list->DeleteAllRows();
+                Restored_Count = 0;
+                list->BeginAdding();
+            });
+        if (count != Batch) {
+            Restore_Ended = true;
+            Restore_Failed = count < 0;
+        } else if (milliseconds >= 0 && clock.elapsed() >= milliseconds) {
+            return std::nullopt;
+        }
+    }
+    // The rows are shown in a step of their own when this one has read for a while already.
+    if (milliseconds >= 0 && clock.elapsed() >= milliseconds / 5)
+        return std::nullopt;
+
+    list->EndAdding();
+    RestorePending_Boolean = false;
+    if (Restore_Failed) {
+        list->DeleteAllRows();
+        return false;
+    }
+    if (Restored_Count > 0)
+        ScrollToRow(list->LastIndex());
     return true;
 }
 
@@ -87,8 +135,7 @@ void Log_Viewer::ScrollToRow(int row)
 
 bool Log_Viewer::CellTextPaint(QPainter *, int row, int column, const QRect &, CellTextStyle &style)
 {
-    if (column == Log_Entry::CompletedColumn &&
-        Log_Entry::IsFailed(My_List->RowTag(row).toString())) {
+    if (column == Log_Entry::CompletedColumn && Log_Entry::IsFailed(My_List->RowTag(row).toString())) {
         style.Color = QColor(192, 0, 0);
         style.Bold = true;
     }
@@ -371,17 +418,13 @@ void Log_Viewer::SetEntryProgress(int id, const QString &progress)
     SetEntryCell(id, Log_Entry::CompletedColumn, progress);
 }
 
-// The row tag always holds the whole result text. It is taken out of the row while it grows, so
-// that the text is not copied at every piece.
+// The row tag always holds the whole result text; it grows by each piece alone.
 void Log_Viewer::AppendEntryResult(int id, const QString &text)
 {
     const int row = LogListIndex(id);
     if (row < 0)
         return;
-    QString result = My_List->RowTag(row).toString();
-    My_List->SetRowTag(row, QVariant());
-    result += text;
-    My_List->SetRowTag(row, result);
+    My_List->AppendRowTag(row, text);
     if (Result_Window *window = ShowingRow(row))
         window->AppendResult(text);
 }
@@ -400,15 +443,36 @@ void Log_Viewer::EndEntry(int id, const QString &time, bool failed)
     }
 }
 
-QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime) const
+QList<Log_Entry::Record> Log_Viewer::Records(const QString &quitTime,
+                                             std::function<QByteArray(qsizetype record)> *results) const
 {
     QList<Log_Entry::Record> records;
-    const int count = My_List->ListCount();
+    const ListBox *list = My_List;
+    const int count = list->ListCount();
     records.reserve(count);
+    QList<int> handed(results ? count : 0, -1);   // by record: the row whose result text goes as it is
     for (int row = 0; row < count; ++row) {
         if (Unfinished_Integer >= 0 && EntryId(row) == Unfinished_Integer)
             continue;
-        records.append(Log_Entry::ToRecord(Log_Entry::Read(*My_List, row), quitTime));
+        Log_Entry::Row entry = Log_Entry::Read(*list, row, !results);
+        Log_Entry::Record record = Log_Entry::ToRecord(entry, quitTime);
+        if (results) {
+            // A result saved as it is stays in the row until the save writes it; one followed by
+            // the cancel note is read whole now.
+            const Log_Entry::SavedResult saved = Log_Entry::ResultSaved(entry);
+            if (saved == Log_Entry::SavedResult::AsItIs) {
+                handed[records.size()] = row;
+            } else if (saved == Log_Entry::SavedResult::WithCancelNote) {
+                entry.ResultText = list->RowTag(row).toString();
+                record = Log_Entry::ToRecord(entry, quitTime);
+            }
+        }
+        records.append(std::move(record));
     }
+    if (results)
+        *results = [list, handed](qsizetype record) {
+            const int row = handed.value(record, -1);
+            return row < 0 ? QByteArray() : list->RowTagText(row);
+        };
     return records;
 }

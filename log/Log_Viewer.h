@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <functional>
+#include <optional>
 
 class Brastonwick_Shell;
 class ListBox;
@@ -102,17 +104,27 @@ public:
     // Whether the log is still to be restored from the store (set up by Open, except after a
     // Shift start).
     bool RestorePending() const { return RestorePending_Boolean; }
-    // Restores the log now when it is still to be restored: every saved entry at once, the list
-    // scrolled to the last one. False when the log's reading found the store unreadable after
-    // its other tables were read (nothing of the log is restored then).
+    // Restores the log now when it is still to be restored: every saved entry (the rest of them
+    // when a restore in steps is under way), the list scrolled to the last one. False when the
+    // log's reading found the store unreadable after its other tables were read (nothing of the
+    // log is restored then).
     bool FinishRestore();
+    // The same restore in steps of a few milliseconds each, so that the window answers
+    // throughout; done is called once the last entry is in place. A FinishRestore meanwhile
+    // ends it at once (done is not called then).
+    void RestoreInSteps(const std::function<void(bool restored)> &done);
 
     // What the save writes: every entry, in list order, an entry still executing as ended by
-    // the quit at quitTime.
-    QList<Log_Entry::Record> Records(const QString &quitTime) const;
+    // the quit at quitTime. With results, the result texts that the rows hold as they are saved
+    // are handed through it as UTF-8 instead (valid while the list stays unchanged).
+    QList<Log_Entry::Record> Records(const QString &quitTime,
+                                     std::function<QByteArray(qsizetype record)> *results = nullptr) const;
 
 private:
-    bool Restore();
+    static constexpr int StepMilliseconds = 25;
+    // One step of the restore still to be done: one batch of entries and then more for at most
+    // that long (-1: until all are in). Nothing while entries remain, else FinishRestore's answer.
+    std::optional<bool> RestoreStep(int milliseconds);
     bool QueueHoldsEntries() const;
     // The result window when it is visible and shows the entry of the row.
     Result_Window *ShowingRow(int row) const;
@@ -123,4 +135,8 @@ private:
     const QString *VDiskManager;
     int Unfinished_Integer = -1;
     bool RestorePending_Boolean = false;
+    bool Restore_Started = false;
+    bool Restore_Ended = false;                  // the store has handed the whole log over
+    bool Restore_Failed = false;                 // its reading failed
+    int Restored_Count = 0;
 };

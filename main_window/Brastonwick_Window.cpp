@@ -271,7 +271,7 @@ void Brastonwick_Window::GatherConfiguration(const QString &quitTime, Configurat
     if (My_Inventory)
         contents->VMs = My_Inventory->Rows();
     if (My_LogViewer)
-        contents->Log = My_LogViewer->Records(quitTime);
+        contents->Log = My_LogViewer->Records(quitTime, &contents->LogResults);
     contents->Windows.append(Configuration_Save::FrameOf(QStringLiteral("Brastonwick"), this));
     // A result window that was never made this run keeps the frame it had saved (the save
     // sees to that).

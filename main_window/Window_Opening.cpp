@@ -158,7 +158,7 @@ void Window_Opening::RestoreLogWhenExposed()
 {
     QWindow *handle = Window.windowHandle();
     if (handle && handle->isExposed()) {
-        QTimer::singleShot(0, this, &Window_Opening::FinishLogRestore);
+        QTimer::singleShot(0, this, &Window_Opening::StartLogRestore);
         return;
     }
     if (!handle)
@@ -174,16 +174,28 @@ bool Window_Opening::eventFilter(QObject *watched, QEvent *event)
         WaitingForExposure_Boolean = false;
         watched->removeEventFilter(this);
         // After the exposure has been handled, so the window is drawn first.
-        QTimer::singleShot(0, this, &Window_Opening::FinishLogRestore);
+        QTimer::singleShot(0, this, &Window_Opening::StartLogRestore);
     }
     return QObject::eventFilter(watched, event);
+}
+
+// The log fills in steps while the window answers; anything that needs it whole finishes it.
+void Window_Opening::StartLogRestore()
+{
+    if (Window.My_LogViewer)
+        Window.My_LogViewer->RestoreInSteps([this](bool restored) { LogRestoreEnded(restored); });
 }
 
 void Window_Opening::FinishLogRestore()
 {
     if (!Window.My_LogViewer || !Window.My_LogViewer->RestorePending())
         return;
-    if (!Window.My_LogViewer->FinishRestore()) {
+    LogRestoreEnded(Window.My_LogViewer->FinishRestore());
+}
+
+void Window_Opening::LogRestoreEnded(bool restored)
+{
+    if (!restored) {
         // Exactly as a store that cannot be opened at all: nothing of it stays restored.
         Window.My_Inventory->ForgetRestored();
         if (FrameRestored_Boolean) {

@@ -39,6 +39,9 @@ private:
     void AcceptDownloadOffer();
     // Restores the log once the window has been exposed (drawn), or at once when it is.
     void RestoreLogWhenExposed();
+    // The log's filling in steps once the window is shown, and what its end brings.
+    void StartLogRestore();
+    void LogRestoreEnded(bool restored);
     void CannotOpenAlert();
 
     Brastonwick_Window &Window;

@@ -25,9 +25,10 @@ int DatabaseRow::Index(const char *column) const
 
 bool DatabaseRow::Has(const char *column) const { return Index(column) >= 0; }
 
-QString DatabaseRow::Text(const char *column) const
+QString DatabaseRow::Text(const char *column) const { return Text(Index(column)); }
+
+QString DatabaseRow::Text(int i) const
 {
-    const int i = Index(column);
     if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
         return {};
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(My_Statement, i));
@@ -37,9 +38,20 @@ QString DatabaseRow::Text(const char *column) const
     return QString::fromUtf8(text, bytes);
 }
 
-qint64 DatabaseRow::Integer(const char *column) const
+QByteArray DatabaseRow::Utf8(const char *column) const { return Utf8(Index(column)); }
+
+QByteArray DatabaseRow::Utf8(int i) const
 {
-    const int i = Index(column);
+    if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
+        return {};
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(My_Statement, i));
+    return text ? QByteArray(text, sqlite3_column_bytes(My_Statement, i)) : QByteArray();
+}
+
+qint64 DatabaseRow::Integer(const char *column) const { return Integer(Index(column)); }
+
+qint64 DatabaseRow::Integer(int i) const
+{
     if (i < 0 || sqlite3_column_type(My_Statement, i) == SQLITE_NULL)
         return 0;
     return sqlite3_column_int64(My_Statement, i);
@@ -60,6 +72,7 @@ void Database::Close()
     for (sqlite3_stmt *statement : std::as_const(Statement_Cache))
         sqlite3_finalize(statement);
     Statement_Cache.clear();
+    Stepping_Sql.clear();
     if (My_Connection) {
         sqlite3_close(My_Connection);
         My_Connection = nullptr;
@@ -235,9 +248,13 @@ sqlite3_stmt *Database::Prepare(const QString &sql, const QVariantList &values)
             break;
         }
         default:
-            if (!value.isValid())
+            if (!value.isValid()) {
                 rc = sqlite3_bind_null(statement, index);
-            else {
+            } else if (value.metaType() == QMetaType::fromType<DatabaseText>()) {
+                const QByteArray &text = static_cast<const DatabaseText *>(value.constData())->Utf8;
+                rc = sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(),
+                                       int(text.size()), SQLITE_TRANSIENT);
+            } else {
                 const QByteArray text = value.toString().toUtf8();
                 rc = sqlite3_bind_text(statement, index, text.isNull() ? "" : text.constData(),
                                        int(text.size()), SQLITE_TRANSIENT);
@@ -295,6 +312,37 @@ bool Database::Select(const QString &sql, const std::function<void(const Databas
                       const QVariantList &values)
 {
     return Run(sql, &eachRow, values);
+}
+
+int Database::SelectSome(const QString &sql, int max,
+                         const std::function<void(const DatabaseRow &)> &eachRow)
+{
+    if (Stepping_Sql != sql) {
+        // Another query ends the one held open.
+        if (sqlite3_stmt *held = Statement_Cache.value(Stepping_Sql, nullptr))
+            sqlite3_reset(held);
+        Stepping_Sql.clear();
+        MissingTable_Boolean = false;
+        ++Statement_Count;
+        if (!Prepare(sql, {}))
+            return -1;
+        Stepping_Sql = sql;
+    }
+    sqlite3_stmt *statement = Statement_Cache.value(sql, nullptr);
+    int count = 0;
+    int rc = SQLITE_ROW;
+    while (count < max && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        eachRow(DatabaseRow(statement));
+        ++count;
+    }
+    if (count == max)
+        return count;
+    Stepping_Sql.clear();
+    const bool done = rc == SQLITE_DONE;
+    if (!done)
+        NoteError(sql);
+    sqlite3_reset(statement);
+    return done ? count : -1;
 }
 
 bool Database::Begin() { return Execute(QStringLiteral("Begin")); }

@@ -17,13 +17,25 @@ class DatabaseRow
 public:
     explicit DatabaseRow(sqlite3_stmt *statement) : My_Statement(statement) {}
     QString Text(const char *column) const;         // empty for NULL or a missing column
+    QByteArray Utf8(const char *column) const;      // the same text as the engine holds it
     qint64 Integer(const char *column) const;       // 0 for NULL or a missing column
     bool Has(const char *column) const;
+    // The same by a column's place, for readers of many rows that look its place up once
+    // (Index: -1 for a missing column, which then reads as NULL).
+    int Index(const char *column) const;
+    QString Text(int index) const;
+    QByteArray Utf8(int index) const;
+    qint64 Integer(int index) const;
 
 private:
-    int Index(const char *column) const;
     sqlite3_stmt *My_Statement;
 };
+
+// A text value given as UTF-8, bound as text (a QByteArray binds as a blob).
+struct DatabaseText {
+    QByteArray Utf8;
+};
+Q_DECLARE_METATYPE(DatabaseText)
 
 // A connection to one encrypted SQLite (SQLCipher) file.
 class Database
@@ -50,12 +62,18 @@ public:
 
     // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?). A QString
     // value binds as text (a null QString as empty text, never as NULL), integers as integers,
-    // a QByteArray as a blob and an invalid QVariant as NULL. Rows a statement yields are
+    // a QByteArray as a blob, a DatabaseText as text and an invalid QVariant as NULL. Rows a statement yields are
     // skipped. Prepared statements are kept for the life of the connection and reused.
     bool Execute(const QString &sql, const QVariantList &values = {});
     // Runs a query and hands each row to eachRow; false when the query fails.
     bool Select(const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow,
                 const QVariantList &values = {});
+
+    // Reads a query's rows a few at a time: each call hands at most max rows to eachRow, the
+    // query kept open in between (the first call runs it). Answers the rows handed; fewer than
+    // max when the query has ended, -1 when it fails. One such query at a time: another one ends
+    // the query held open.
+    int SelectSome(const QString &sql, int max, const std::function<void(const DatabaseRow &)> &eachRow);
 
     bool Begin();
     bool Commit();
@@ -89,6 +107,7 @@ private:
     QHash<QString, sqlite3_stmt *> Statement_Cache;
     QString LastError_String;
     int LastSystemError_Integer = 0;
+    QString Stepping_Sql;                        // the query SelectSome holds open
     bool Writable_Boolean = false;
     bool MissingTable_Boolean = false;
     int Statement_Count = 0;

@@ -1,73 +1,23 @@
 #include "platform/ListBox.h"
+#include "platform/ListBoxDelegate.h"
+#include "platform/ListBoxDrag.h"
+#include "platform/ListBoxItem.h"
 #include "platform/VisibleText.h"
 
 #include <algorithm>
 
 #include <QMouseEvent>
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QCursor>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPainter>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QStyledItemDelegate>
 #include <QToolTip>
-#include <QUrl>
 
 namespace {
 
-constexpr int RowTagRole = Qt::UserRole;
-constexpr int CellTagRole = Qt::UserRole + 1;
-
-// Rows dragged within one list carry only this format, naming the list they came from, so no
-// other list or program can take them and a list moves only its own rows.
-const QString RowsMimeType = QStringLiteral("application/x-brastonwick-listbox-rows");
-
-// Rows compare by the sort column's text, ignoring letter case. Only top-level rows take part:
-// children compare equal, so the stable sort leaves their order alone.
-class ListBoxItem : public QTreeWidgetItem
-{
-public:
-    ListBoxItem() = default;
-
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        if (parent() || other.parent())
-            return false;
-        const QTreeWidget *tree = treeWidget();
-        const int column = tree ? tree->sortColumn() : 0;
-        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
-    }
-};
-
-QStringList LocalFiles(const QMimeData *mime)
-{
-    QStringList paths;
-    if (!mime || !mime->hasUrls())
-        return paths;
-    for (const QUrl &url : mime->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    }
-    return paths;
-}
-
-QByteArray DragIdentity(const ListBox *list)
-{
-    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
-           QByteArray::number(quintptr(list), 16);
-}
+constexpr int RowTagRole = ListBoxItem::RowTagRole;
+constexpr int CellTagRole = ListBoxItem::CellTagRole;
 
 bool IsWithin(const QTreeWidgetItem *item, const QTreeWidgetItem *ancestor)
 {
@@ -78,118 +28,8 @@ bool IsWithin(const QTreeWidgetItem *item, const QTreeWidgetItem *ancestor)
     return false;
 }
 
-void CollectExpanded(QTreeWidgetItem *item, QList<QTreeWidgetItem *> &expanded)
-{
-    if (!item->isExpanded())
-        return;
-    expanded << item;
-    for (int i = 0; i < item->childCount(); ++i)
-        CollectExpanded(item->child(i), expanded);
-}
-
-QSet<QTreeWidgetItem *> SelectionOf(const QTreeWidget *tree)
-{
-    const QList<QTreeWidgetItem *> items = tree->selectedItems();
-    return QSet<QTreeWidgetItem *>(items.cbegin(), items.cend());
-}
 
 } // namespace
-
-// Draws a cell in the order the list's hooks expect: the row's own background, the background
-// hook, the selection highlight, the text hook, the text.
-class ListBoxDelegate : public QStyledItemDelegate
-{
-public:
-    explicit ListBoxDelegate(ListBox *list) : QStyledItemDelegate(list), List(list) {}
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        const int row = List->RowOf(List->itemFromIndex(index));
-        const int column = index.column();
-        const QRect cell = opt.rect;
-        const bool selected = opt.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
-                                                                                 : QPalette::Inactive;
-
-        painter->save();
-        painter->setClipRect(cell, Qt::IntersectClip);
-
-        if (opt.backgroundBrush.style() != Qt::NoBrush)
-            painter->fillRect(cell, opt.backgroundBrush);
-        if (List->CellBackgroundPaint) {
-            painter->save();
-            const bool done = List->CellBackgroundPaint(painter, row, column, cell);
-            painter->restore();
-            if (done) {
-                painter->restore();
-                return;
-            }
-        }
-
-        QStyleOptionViewItem panel = opt;
-        panel.backgroundBrush = Qt::NoBrush;
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
-
-        const QColor normal = opt.palette.color(group, QPalette::Text);
-        CellTextStyle text{normal, false};
-        bool drawn = false;
-        if (List->CellTextPaint) {
-            painter->save();
-            drawn = List->CellTextPaint(painter, row, column, cell, text);
-            painter->restore();
-        }
-        if (!drawn && !opt.text.isEmpty()) {
-            // Selected rows stay readable: the plain colour becomes the highlighted one, a colour
-            // the hook chose is kept.
-            const QColor color = selected && text.Color == normal
-                                     ? opt.palette.color(group, QPalette::HighlightedText)
-                                     : text.Color;
-            QFont font = opt.font;
-            font.setBold(text.Bold);
-            QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-            area.adjust(margin, 0, -margin, 0);
-            // From the cell's own text: the item view's display text has already turned line
-            // feeds into line separators.
-            QString shown = VisibleText::Cell(index.data(Qt::DisplayRole).toString());
-            shown = QFontMetrics(font).elidedText(shown, opt.textElideMode, area.width());
-            painter->setFont(font);
-            painter->setPen(color);
-            painter->drawText(area, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
-        }
-
-        if (opt.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(opt);
-            focus.rect = cell;
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            focus.backgroundColor =
-                opt.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
-        }
-        painter->restore();
-    }
-
-    // Measured as drawn: on one line, so a line break in a text never makes its row taller.
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        opt.text = VisibleText::Cell(index.data(Qt::DisplayRole).toString());
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-    }
-
-private:
-    ListBox *List;
-};
 
 ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
 {
@@ -220,7 +60,7 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent)
     ApplyDragDrop();
 
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::OnHeaderClicked);
-    connect(header(), &QHeaderView::sectionResized, this, &ListBox::OnSectionResized);
+    connect(header(), &QHeaderView::sectionResized, this, [this] { Column_Widths.SectionResized(); });
     header()->viewport()->installEventFilter(this);
     connect(this, &QTreeWidget::itemExpanded, this, &ListBox::OnItemExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::OnItemCollapsed);
@@ -257,8 +97,8 @@ void ListBox::SetColumnCount(int count)
     for (int column = before; column < count; ++column)
         headerItem()->setText(column, QString());
     for (int column = count; column < before; ++column)
-        WidthSet_Columns.remove(column);
-    ShareWidth();
+        Column_Widths.Forget(column);
+    Column_Widths.Share();
 }
 
 void ListBox::SetHeading(int column, const QString &text)
@@ -285,21 +125,13 @@ void ListBox::SetColumnsResizable(bool resizable)
 
 void ListBox::SetColumnWidth(int column, int width)
 {
-    if (column < 0 || column >= columnCount())
-        return;
-    if (width < header()->minimumSectionSize())
-        header()->setMinimumSectionSize(std::max(0, width));
-    WidthSet_Columns.insert(column);
-    Sharing_Boolean = true;
-    setColumnWidth(column, width);
-    Sharing_Boolean = false;
-    ShareWidth();
+    if (column >= 0 && column < columnCount())
+        Column_Widths.SetWidth(column, width);
 }
 
 void ListBox::SetSharedMinimumText(int column, const QString &sample, bool bold)
 {
-    SharedMinimum_Widths.insert(column, TextWidth(sample, bold));
-    ShareWidth();
+    Column_Widths.SetLeast(column, TextWidth(sample, bold));
 }
 
 // As the cells are drawn: the text's advance within the style's text margins and our own.
@@ -311,84 +143,17 @@ int ListBox::TextWidth(const QString &text, bool bold) const
     return QFontMetrics(bolder).horizontalAdvance(VisibleText::Cell(text)) + 4 * margin + 2;
 }
 
-// The columns without a set width share the rest of the viewport's width (the heading row's),
-// the last of them taking what the equal parts leave over; one with a least width takes that
-// when its part would be smaller.
-void ListBox::ShareWidth()
-{
-    if (UserSized_Boolean || Sharing_Boolean)
-        return;
-    QHeaderView *heading = header();
-    QList<int> shared;
-    // A hidden list lays out its viewport only once shown: until then its inside stands for it.
-    int rest = isVisible() ? viewport()->width() : ColumnsWidth();
-    for (int column = 0; column < heading->count(); ++column) {
-        if (heading->isSectionHidden(column))
-            continue;
-        if (WidthSet_Columns.contains(column))
-            rest -= heading->sectionSize(column);
-        else
-            shared.append(column);
-    }
-    if (shared.isEmpty())
-        return;
-    rest = std::max(0, rest);
-    QHash<int, int> widths;
-    for (bool again = true; again && shared.size() > 1;) {
-        again = false;
-        const int equal = rest / int(shared.size());
-        for (qsizetype i = 0; i < shared.size(); ++i) {
-            const int least = SharedMinimum_Widths.value(shared.at(i), 0);
-            if (least > equal) {
-                widths.insert(shared.at(i), least);
-                rest = std::max(0, rest - least);
-                shared.removeAt(i);
-                again = true;
-                break;
-            }
-        }
-    }
-    Sharing_Boolean = true;
-    for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        heading->resizeSection(it.key(), it.value());
-    Sharing_Boolean = false;
-    const int part = rest / int(shared.size());
-    Sharing_Boolean = true;
-    for (qsizetype i = 0; i < shared.size(); ++i)
-        heading->resizeSection(shared.at(i), i + 1 < shared.size() ? part : rest - part * int(shared.size() - 1));
-    Sharing_Boolean = false;
-}
-
 void ListBox::updateGeometries()
 {
     // The heading row follows the viewport here, stretching its last column as it goes.
-    Sharing_Boolean = true;
-    QTreeWidget::updateGeometries();
-    Sharing_Boolean = false;
-    ShareWidth();
-}
-
-void ListBox::OnSectionResized()
-{
-    if (!Sharing_Boolean && HeadingPressed_Boolean)
-        UserSized_Boolean = true;
+    Column_Widths.WhileSizing([this] { QTreeWidget::updateGeometries(); });
+    Column_Widths.Share();
 }
 
 bool ListBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == header()->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            HeadingPressed_Boolean = true;
-            break;
-        case QEvent::MouseButtonRelease:
-            HeadingPressed_Boolean = false;
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched == header()->viewport())
+        Column_Widths.HeadingEvent(event);
     return QTreeWidget::eventFilter(watched, event);
 }
 
@@ -477,7 +242,7 @@ void ListBox::BeginAdding()
 {
     if (Adding_Boolean)
         return;
-    BuildRows();
+    Visible_Rows.Count();                       // built now: the new rows extend it
     Adding_Boolean = true;
 }
 
@@ -490,7 +255,10 @@ void ListBox::EndAdding()
         return;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
+    // The new rows follow every visible row: the row map, which holds them already, stays.
+    const bool current = Visible_Rows.IsCurrent();
     addTopLevelItems(Pending_Items);
+    Visible_Rows.SetCurrent(current);
     Pending_Items.clear();
     setUpdatesEnabled(updates);
 }
@@ -501,22 +269,19 @@ int ListBox::AddRow(const QStringList &cells)
     QTreeWidgetItem *item = NewItem(cells);
     if (Adding_Boolean && !Expanding_Item) {
         Pending_Items.append(item);
-        Rows_List.append(item);
-        RowOf_Hash.insert(item, Rows_List.size() - 1);
         Last_Item = item;
-        return Rows_List.size() - 1;
+        return Visible_Rows.Append(item);
     }
     if (Expanding_Item) {
         Expanding_Item->addChild(item);
     } else {
         // Appending a top-level row only adds a last visible row: keep the row map instead of
         // rebuilding it, so that filling a long list stays linear.
-        const bool valid = Rows_Valid;
+        const bool current = Visible_Rows.IsCurrent();
         addTopLevelItem(item);
-        if (valid) {
-            Rows_List.append(item);
-            RowOf_Hash.insert(item, Rows_List.size() - 1);
-            Rows_Valid = true;
+        if (current) {
+            Visible_Rows.SetCurrent(true);
+            Visible_Rows.Append(item);
         }
     }
     Last_Item = item;
@@ -546,8 +311,14 @@ void ListBox::RemoveRow(int row)
     if (!item)
         return;
     Forget(item);
+    // A top-level row without visible children leaves the row map as one entry less.
+    const bool alone = !item->parent() && !(item->isExpanded() && item->childCount() > 0);
     delete item;
-    InvalidateRows();
+    if (!alone) {
+        InvalidateRows();
+        return;
+    }
+    Visible_Rows.Removed(row);
 }
 
 void ListBox::DeleteAllRows()
@@ -564,8 +335,7 @@ void ListBox::DeleteAllRows()
 
 int ListBox::ListCount() const
 {
-    BuildRows();
-    return Rows_List.size();
+    return Visible_Rows.Count();
 }
 
 int ListBox::LastIndex() const
@@ -740,6 +510,24 @@ void ListBox::SetRowTag(int row, const QVariant &tag)
         item->setData(0, RowTagRole, tag);
 }
 
+void ListBox::SetRowTagText(int row, const QByteArray &utf8)
+{
+    if (QTreeWidgetItem *item = RowItem(row))
+        static_cast<ListBoxItem *>(item)->SetRowText(utf8);
+}
+
+QByteArray ListBox::RowTagText(int row) const
+{
+    const QTreeWidgetItem *item = RowItem(row);
+    return item ? static_cast<const ListBoxItem *>(item)->RowText() : QByteArray();
+}
+
+void ListBox::AppendRowTag(int row, const QString &text)
+{
+    if (QTreeWidgetItem *item = RowItem(row))
+        static_cast<ListBoxItem *>(item)->AppendRowText(text);
+}
+
 // Scrolling: the view scrolls by whole rows, so the scroll bar counts visible rows.
 
 int ListBox::ScrollPosition() const
@@ -782,11 +570,11 @@ void ListBox::SortByColumn(int column, Qt::SortOrder order)
     SortedColumn_Integer = column;
     SortOrder_Value = order;
     header()->setSortIndicatorShown(true);
-    const QSet<QTreeWidgetItem *> before = SelectionOf(this);
+    const QSet<QTreeWidgetItem *> before = ListBoxDrag::Selection(this);
     ++ChangeQuiet_Integer;
     sortItems(column, order);
     --ChangeQuiet_Integer;
-    if (SelectionOf(this) != before)
+    if (ListBoxDrag::Selection(this) != before)
         emit Change();
 }
 
@@ -804,40 +592,17 @@ Qt::SortOrder ListBox::ColumnSortDirection() const
 
 void ListBox::InvalidateRows()
 {
-    Rows_Valid = false;
-}
-
-void ListBox::BuildRows() const
-{
-    if (Rows_Valid)
-        return;
-    Rows_List.clear();
-    RowOf_Hash.clear();
-    const auto add = [this](const auto &self, const QTreeWidgetItem *parent) -> void {
-        for (int i = 0; i < parent->childCount(); ++i) {
-            QTreeWidgetItem *item = parent->child(i);
-            RowOf_Hash.insert(item, Rows_List.size());
-            Rows_List.append(item);
-            if (item->childCount() > 0 && item->isExpanded())
-                self(self, item);
-        }
-    };
-    add(add, invisibleRootItem());
-    Rows_Valid = true;
+    Visible_Rows.Invalidate();
 }
 
 QTreeWidgetItem *ListBox::RowItem(int row) const
 {
-    BuildRows();
-    return row >= 0 && row < Rows_List.size() ? Rows_List.at(row) : nullptr;
+    return Visible_Rows.Item(row);
 }
 
 int ListBox::RowOf(const QTreeWidgetItem *item) const
 {
-    if (!item)
-        return -1;
-    BuildRows();
-    return RowOf_Hash.value(item, -1);
+    return Visible_Rows.RowOf(item);
 }
 
 // Keys.
@@ -854,161 +619,19 @@ void ListBox::keyPressEvent(QKeyEvent *event)
     QTreeWidget::keyPressEvent(event);
 }
 
-// Dragging rows and dropping files.
+// Dragging rows and dropping files: ListBoxDrag does it for the list.
 
-QStringList ListBox::mimeTypes() const
-{
-    return {RowsMimeType};
-}
+QStringList ListBox::mimeTypes() const { return ListBoxDrag::MimeTypes(); }
 
-QMimeData *ListBox::mimeData(const QList<QTreeWidgetItem *> &) const
-{
-    auto *mime = new QMimeData;
-    mime->setData(RowsMimeType, DragIdentity(this));
-    return mime;
-}
+QMimeData *ListBox::mimeData(const QList<QTreeWidgetItem *> &) const { return ListBoxDrag::MimeData(this); }
 
-bool ListBox::IsOwnRowDrag(const QMimeData *mime) const
-{
-    return mime && mime->hasFormat(RowsMimeType) && mime->data(RowsMimeType) == DragIdentity(this);
-}
+void ListBox::startDrag(Qt::DropActions) { ListBoxDrag::Start(this); }
 
-QList<QTreeWidgetItem *> ListBox::SelectedTopLevelItems() const
-{
-    QList<QTreeWidgetItem *> items;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (topLevelItem(i)->isSelected())
-            items << topLevelItem(i);
-    }
-    return items;
-}
+void ListBox::dragEnterEvent(QDragEnterEvent *event) { ListBoxDrag::Enter(this, event); }
 
-void ListBox::startDrag(Qt::DropActions)
-{
-    if (!RowsDraggable_Boolean)
-        return;
-    const QList<QTreeWidgetItem *> items = SelectedTopLevelItems();
-    if (items.isEmpty())
-        return;
-    // The drop moves the rows itself; whatever the drag reports, nothing is removed here.
-    auto *drag = new QDrag(this);
-    drag->setMimeData(mimeData(items));
-    const QRect area = visualItemRect(items.first()) & viewport()->rect();
-    if (!area.isEmpty()) {
-        drag->setPixmap(viewport()->grab(area));
-        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - area.topLeft());
-    }
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
-}
+void ListBox::dragMoveEvent(QDragMoveEvent *event) { ListBoxDrag::Move(this, event); }
 
-ListBox::DropKind ListBox::KindOf(const QDropEvent *event) const
-{
-    const QMimeData *mime = event->mimeData();
-    if (IsOwnRowDrag(mime))
-        return RowsDraggable_Boolean ? DropKind::Rows : DropKind::None;
-    return AcceptFileDrops_Boolean && !LocalFiles(mime).isEmpty() ? DropKind::Files
-                                                                   : DropKind::None;
-}
-
-// Takes or refuses a drag or drop: rows move, files are copied.
-void ListBox::AnswerDrop(QDropEvent *event, DropKind kind)
-{
-    if (kind == DropKind::None) {
-        event->ignore();
-        return;
-    }
-    if (kind == DropKind::Rows)
-        event->setDropAction(Qt::MoveAction);
-    else if (event->possibleActions() & Qt::CopyAction)
-        event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void ListBox::dragEnterEvent(QDragEnterEvent *event)
-{
-    const DropKind kind = KindOf(event);
-    if (kind == DropKind::Rows)
-        QTreeWidget::dragEnterEvent(event);
-    AnswerDrop(event, kind);
-}
-
-void ListBox::dragMoveEvent(QDragMoveEvent *event)
-{
-    const DropKind kind = KindOf(event);
-    if (kind == DropKind::Rows)
-        QTreeWidget::dragMoveEvent(event); // drop indicator and scrolling at the edges
-    AnswerDrop(event, kind);
-}
-
-void ListBox::dropEvent(QDropEvent *event)
-{
-    const DropKind kind = KindOf(event);
-    AnswerDrop(event, kind);
-    if (kind == DropKind::Rows) {
-        MoveTopLevelItems(SelectedTopLevelItems(), DropBefore(event->position().toPoint()));
-    } else if (kind == DropKind::Files) {
-        // Raised once the drop is over, so that a handler showing a message box does not hold
-        // up the program the files came from.
-        const QStringList paths = LocalFiles(event->mimeData());
-        QMetaObject::invokeMethod(
-            this, [this, paths] { emit DropObject(paths); }, Qt::QueuedConnection);
-    }
-    stopAutoScroll();
-    setState(QAbstractItemView::NoState);
-    viewport()->update();
-}
-
-// The top-level row that dropped rows go before (nullptr: the end). A drop on the upper half of
-// a row lands before it, on the lower half after it; a drop on a child row lands after its
-// top-level row, so rows never become children.
-QTreeWidgetItem *ListBox::DropBefore(const QPoint &position) const
-{
-    QTreeWidgetItem *hit = itemAt(position);
-    if (!hit)
-        return nullptr;
-    QTreeWidgetItem *top = hit;
-    while (top->parent())
-        top = top->parent();
-    int index = indexOfTopLevelItem(top);
-    if (hit != top || position.y() >= visualItemRect(hit).center().y())
-        ++index;
-    return index < topLevelItemCount() ? topLevelItem(index) : nullptr;
-}
-
-void ListBox::MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidgetItem *before)
-{
-    if (items.isEmpty())
-        return;
-    while (before && items.contains(before)) {
-        const int next = indexOfTopLevelItem(before) + 1;
-        before = next < topLevelItemCount() ? topLevelItem(next) : nullptr;
-    }
-
-    // Taking rows out of the tree loses their selection and expansion: note them first.
-    const QSet<QTreeWidgetItem *> selected = SelectionOf(this);
-    QTreeWidgetItem *current = currentItem();
-    QList<QTreeWidgetItem *> expanded;
-    for (QTreeWidgetItem *item : items)
-        CollectExpanded(item, expanded);
-
-    ++ChangeQuiet_Integer;
-    for (QTreeWidgetItem *item : items)
-        takeTopLevelItem(indexOfTopLevelItem(item));
-    insertTopLevelItems(before ? indexOfTopLevelItem(before) : topLevelItemCount(), items);
-    Restoring_Boolean = true;
-    for (QTreeWidgetItem *item : expanded)
-        item->setExpanded(true);
-    Restoring_Boolean = false;
-    if (current)
-        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    clearSelection();
-    for (QTreeWidgetItem *item : selected)
-        item->setSelected(true);
-    --ChangeQuiet_Integer;
-    InvalidateRows();
-    if (SelectionOf(this) != selected)
-        emit Change();
-}
+void ListBox::dropEvent(QDropEvent *event) { ListBoxDrag::Drop(this, event); }
 
 bool ListBox::viewportEvent(QEvent *event)
 {

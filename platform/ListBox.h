@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ListBoxColumns.h"
+#include "platform/ListBoxRows.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -74,7 +77,7 @@ public:
     int AddFolder(const QStringList &cells);     // an expandable row
     // Many rows in one go: between the two calls, AddRow and the cell and tag setters build the
     // new top-level rows off screen; EndAdding shows them all at once. Nothing else may change
-    // the list in between.
+    // the list in between (events may be handled meanwhile, as long as nothing changes it).
     void BeginAdding();
     void EndAdding();
     void RemoveRow(int row);
@@ -102,6 +105,13 @@ public:
     void SetCellHelpTag(int row, int column, const QString &text);
     QVariant RowTag(int row) const;
     void SetRowTag(int row, const QVariant &tag);
+    // Appends to a row tag that holds a text (an unset one starts empty), at the cost of the
+    // appended text alone.
+    void AppendRowTag(int row, const QString &text);
+    // Sets a row tag that holds a text, given as UTF-8, and reads one so (null when the row tag
+    // holds no text).
+    void SetRowTagText(int row, const QByteArray &utf8);
+    QByteArray RowTagText(int row) const;
 
     // Goes up whenever rows are added or removed or a cell's text or tag changes, so that what
     // is derived from the rows can tell whether it is still current.
@@ -155,24 +165,15 @@ protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 
 private:
-    enum class DropKind { None, Rows, Files };   // what a drag over the list would do
-    DropKind KindOf(const QDropEvent *event) const;
-    static void AnswerDrop(QDropEvent *event, DropKind kind);
+    friend class ListBoxDrag;
     void OnHeaderClicked(int column);
     void OnItemExpanded(QTreeWidgetItem *item);
     void OnItemCollapsed(QTreeWidgetItem *item);
     QTreeWidgetItem *NewItem(const QStringList &cells) const;
 
     void ApplyDragDrop();
-    bool IsOwnRowDrag(const QMimeData *mime) const;
-    QTreeWidgetItem *DropBefore(const QPoint &position) const;
-    void MoveTopLevelItems(const QList<QTreeWidgetItem *> &items, QTreeWidgetItem *before);
-    QList<QTreeWidgetItem *> SelectedTopLevelItems() const;
     void Forget(const QTreeWidgetItem *item);
     void InvalidateRows();
-    void BuildRows() const;
-    void ShareWidth();
-    void OnSectionResized();
 
     QTreeWidgetItem *Expanding_Item = nullptr;
     QList<QTreeWidgetItem *> Pending_Items;      // rows added since BeginAdding
@@ -187,14 +188,7 @@ private:
     int SortedColumn_Integer = -1;
     Qt::SortOrder SortOrder_Value = Qt::AscendingOrder;
 
-    QSet<int> WidthSet_Columns;                  // columns whose width was set
-    QHash<int, int> SharedMinimum_Widths;        // the least width of a sharing column
-    bool Sharing_Boolean = false;                // the list itself is sizing the columns
-    bool HeadingPressed_Boolean = false;         // a mouse button is down on the heading row
-    bool UserSized_Boolean = false;              // the user has resized a column
+    ListBoxColumns Column_Widths{this};
 
-    // Visible rows, top down, rebuilt after any change to the rows or their expansion.
-    mutable QList<QTreeWidgetItem *> Rows_List;
-    mutable QHash<const QTreeWidgetItem *, int> RowOf_Hash;
-    mutable bool Rows_Valid = false;
+    ListBoxRows Visible_Rows{this};
 };

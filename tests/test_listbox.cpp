@@ -216,6 +216,9 @@ private slots:
         QTest::newRow("number") << QVariant(42);
         QTest::newRow("record separator") << QVariant(QString("-vp x") + QChar(30) + "-gu y");
         QTest::newRow("empty text") << QVariant(QString());
+        QTest::newRow("empty, not null") << QVariant(QString(""));
+        QTest::newRow("beyond ASCII") << QVariant(QString::fromUtf8("Gr\u00f6\u00dfe \u2713 \u65e5\u672c \U0001F600\nline two"));
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff raw", 6));
     }
 
     void cellsShowTextsVisibly_data()
@@ -312,6 +315,35 @@ private slots:
         QCOMPARE(list.ListCount(), 2);
     }
 
+    void TextRowTagsGrowPieceByPiece()
+    {
+        // A text row tag grows by appending, starting from nothing, and reads back whole, as a
+        // text and as UTF-8; a tag that is no text becomes one.
+        ListBox list;
+        list.SetColumnCount(1);
+        for (const char *cell : {"a", "b", "c"})
+            list.AddRow({QString::fromLatin1(cell)});
+        const QString piece = QString::fromUtf8("out \u00e9\u2713\n");
+        list.AppendRowTag(0, piece);
+        list.AppendRowTag(0, piece);
+        QCOMPARE(list.RowTag(0), QVariant(piece + piece));
+        QCOMPARE(list.RowTagText(0), (piece + piece).toUtf8());
+        list.SetRowTag(1, 7);
+        list.AppendRowTag(1, piece);
+        QCOMPARE(list.RowTag(1), QVariant(QStringLiteral("7") + piece));
+        list.SetRowTagText(2, piece.toUtf8());
+        QCOMPARE(list.RowTag(2), QVariant(piece));
+        // A row tag that is no text reads as no UTF-8; an empty text as an empty one.
+        list.SetRowTag(2, 3);
+        QVERIFY(list.RowTagText(2).isNull());
+        list.SetRowTag(2, QString());
+        QVERIFY(!list.RowTagText(2).isNull());
+        QVERIFY(list.RowTagText(2).isEmpty());
+        // Rows that do not exist ignore it.
+        list.AppendRowTag(3, piece);
+        QVERIFY(list.RowTagText(3).isNull());
+    }
+
     void RemovingRowsAndLastIndex_data()
     {
         QTest::addColumn<QList<int>>("removed");
@@ -332,10 +364,17 @@ private slots:
         ListBox list;
         QCOMPARE(list.LastIndex(), -1);
         Fill(list, {"a", "b", "c", "d"});
+        for (int row = 0; row < list.ListCount(); ++row)
+            list.SetRowTag(row, list.Cell(row, 0) + QStringLiteral(" tag"));
         for (int row : removed)
             list.RemoveRow(row);
         QCOMPARE(Column0(list), left);
         QCOMPARE(list.LastIndex(), last);
+        // Every row left is found at its own index, and its tags went with it.
+        for (int row = 0; row < list.ListCount(); ++row) {
+            QCOMPARE(list.RowOf(list.RowItem(row)), row);
+            QCOMPARE(list.RowTag(row).toString(), list.Cell(row, 0) + QStringLiteral(" tag"));
+        }
 
         list.DeleteAllRows();
         QCOMPARE(list.ListCount(), 0);

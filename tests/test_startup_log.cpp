@@ -14,6 +14,7 @@
 #include "platform/Alerts.h"
 #include "platform/Choosers.h"
 #include "platform/ListBox.h"
+#include "platform/Database.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -286,6 +287,109 @@ private slots:
         QCOMPARE(Alerts::TakeTexts(), QStringList{QStringLiteral("Please select a Log Entry.")});
         QCOMPARE(LogList(window)->ListCount(), Entries);
         QCOMPARE(App()->LogListIndex(Entries - 1), Entries - 1);
+    }
+
+    // The log restored in steps holds what the restore at once holds, and the save writes every
+    // result whole from it; a restore at once meanwhile ends the steps with the rest.
+    void theLogFillsInSteps_data()
+    {
+        QTest::addColumn<bool>("finishedMeanwhile");
+        QTest::newRow("step by step") << false;
+        QTest::newRow("finished meanwhile") << true;
+    }
+
+    void theLogFillsInSteps()
+    {
+        if (InScenarioProcess())
+            QSKIP("another scenario runs in this process");
+        QFETCH(bool, finishedMeanwhile);
+        const Configuration_Database::Contents saved = LargeStore();
+        WriteStore(saved);
+        auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
+        Log_Viewer *log = window->LogViewer();
+        QVERIFY(log->RestorePending());
+        int done = 0;
+        log->RestoreInSteps([&done](bool restored) {
+            QVERIFY(restored);
+            ++done;
+        });
+        if (finishedMeanwhile) {
+            QVERIFY(log->FinishRestore());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(done, 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(done, 1, 20000);
+        }
+        QVERIFY(!log->RestorePending());
+        QCOMPARE(LogList(window)->ListCount(), Entries);
+        const QList<Log_Entry::Record> records = log->Records(QStringLiteral("2026-02-02 02:02:02"));
+        for (int row = 0; row < Entries; ++row) {
+            QCOMPARE(records.at(row).Result, saved.Log.at(row).Result);
+            QCOMPARE(records.at(row).Built, saved.Log.at(row).Built);
+            QCOMPARE(LogList(window)->CellTag(row, Log_Entry::BuiltColumn).toInt(), row);
+        }
+
+        App()->SaveConfiguration();
+        QCOMPARE(Alerts::TakeTexts(), QStringList());
+        Configuration_Database::Contents read;
+        QVERIFY(Configuration_Database::ReadAll(File(), Configuration_Database::Key(), &read));
+        QCOMPARE(read.Log.size(), Entries);
+        for (int row = 0; row < Entries; ++row) {
+            const Log_Entry::Record &a = read.Log.at(row), &b = saved.Log.at(row);
+            QVERIFY2(a.Built == b.Built && a.Executed == b.Executed && a.Completed == b.Completed &&
+                         a.Command == b.Command && a.VM == b.VM && a.Path == b.Path && a.Host == b.Host &&
+                         a.Result == b.Result,
+                     qPrintable(QString::number(row)));
+        }
+    }
+
+    // A log table whose rows are not in their saved order (a file another writer left) comes
+    // back in the order of its Row values, whether that shows at once or only after many rows.
+    void aLogOutOfOrderComesBackInItsOrder_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QList<int>>("order");     // the saved entries, by the row they end on
+        QList<int> reversed;
+        for (int i = Entries - 1; i >= 0; --i)
+            reversed << i;
+        QList<int> swapped;
+        for (int i = 0; i < Entries; ++i)
+            swapped << (i == 1500 ? 1501 : i == 1501 ? 1500 : i);
+        QTest::newRow("reversed") << QStringLiteral("Update Log Set Row = %1 - Row").arg(Entries - 1) << reversed;
+        QTest::newRow("two swapped late")
+            << QStringLiteral("Update Log Set Row = Case Row When 1500 Then 1501 When 1501 Then 1500 Else Row End")
+            << swapped;
+    }
+
+    void aLogOutOfOrderComesBackInItsOrder()
+    {
+        if (InScenarioProcess())
+            QSKIP("another scenario runs in this process");
+        QFETCH(QString, update);
+        QFETCH(QList<int>, order);
+        const Configuration_Database::Contents saved = LargeStore();
+        WriteStore(saved);
+        {
+            Database db;
+            QVERIFY(db.Open(File(), Database::Mode::CreateOrOpen, Configuration_Database::Key()));
+            QVERIFY(db.Execute(update));
+            db.Close();
+        }
+        Configuration_Database::ForgetSaved();
+        auto *window = new Brastonwick_Window(nullptr, Brastonwick_Window::LogRestore::AfterShown);
+        int done = 0;
+        window->LogViewer()->RestoreInSteps([&done](bool restored) {
+            QVERIFY(restored);
+            ++done;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 20000);
+        const ListBox *list = LogList(window);
+        QCOMPARE(list->ListCount(), Entries);
+        for (int row = 0; row < Entries; ++row) {
+            QCOMPARE(list->RowTag(row).toString(), saved.Log.at(order.at(row)).Result);
+            QCOMPARE(list->CellTag(row, Log_Entry::BuiltColumn).toInt(), row);
+        }
     }
 
     // A quit is final for a process: the quit scenario runs in one of its own.
