@@ -9,6 +9,8 @@
 #include "BenchEntry.h"
 #include "platform/CommandLine.h"
 
+#include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +60,51 @@ bool Report(const char *what, const Figure &figure, const char *baseline, double
     return met;
 }
 
+// The lines of each host of the last AtOnce, for the bare process loop.
+QList<QStringList> HostLines;
+
+// The floor of what one thread can do with Qt's processes: each host's lines started one after
+// the other by a bare QProcess, the hosts side by side, with no runner, log or window; timed
+// from the first start until the last line ended.
+double BareProcesses(const QList<QStringList> &perHost)
+{
+    QEventLoop loop;
+    QElapsedTimer clock;
+    int running = int(perHost.size());
+    QList<QProcess *> processes;
+    QList<qsizetype> next(perHost.size(), 0);
+    bool ok = true;
+    const auto start = [&](int h) {
+        const QStringList words = CommandLine::Split(perHost.at(h).at(next[h]++)).value();
+        processes.at(h)->start(words.first(), words.mid(1));
+    };
+    for (qsizetype h = 0; h < perHost.size(); ++h) {
+        auto *process = new QProcess;
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(process, &QProcess::finished, &loop, [&, h, process](int code, QProcess::ExitStatus status) {
+            process->readAll();
+            ok = ok && code == 0 && status == QProcess::NormalExit;
+            if (next[h] < perHost.at(h).size())
+                start(int(h));
+            else if (--running == 0)
+                loop.quit();
+        });
+        processes.append(process);
+    }
+    clock.start();
+    for (int h = 0; h < int(perHost.size()); ++h)
+        start(h);
+    loop.exec();
+    const double elapsed = BenchClock::Milliseconds(clock);
+    qDeleteAll(processes);
+    if (!ok) {
+        std::fprintf(stderr, "a bare process line failed\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
 } // namespace
 
 // Each host's lines one after the other, the hosts side by side, beside 10 sh scripts side by
@@ -76,6 +123,7 @@ Figure AtOnce(Brastonwick_Window *window, const QTemporaryDir &folder, int lines
         }
     }
     QStringList hostScripts;
+    HostLines = perHost;
     for (int h = 0; h < Hosts; ++h)
         hostScripts.append(BenchEntry::Script(folder.filePath(QStringLiteral("host%1-%2.sh").arg(h).arg(linesPerHost)),
                                               perHost.at(h)));
@@ -120,8 +168,15 @@ int main(int argc, char **argv)
     met = Report("10 hosts x 20 lines, at once (sleep 0.05)", AtOnce(window, folder, 20), "10 sh side by side", 1.10) &&
           met;
     qunsetenv("FAKE_VMRUN_SLEEP");
-    met = Report("10 hosts x 100 lines, at once (no sleep)", AtOnce(window, folder, 100), "10 sh side by side",
-                 1.25) &&
-          met;
+    const Figure hundred = AtOnce(window, folder, 100);
+    met = Report("10 hosts x 100 lines, at once (no sleep)", hundred, "10 sh side by side", 1.25) && met;
+    // Where that target stands against what Qt's processes allow on one thread (no target).
+    QList<double> bare;
+    for (int run = 0; run < Runs; ++run)
+        bare.append(BareProcesses(HostLines));
+    std::printf("%-44s bare     %8.1f ms   ratio to sh %.3f; the runner %.3f of it (no target)\n",
+                "the same lines, bare QProcess, 10 at once", Median(bare), Median(bare) / Median(hundred.Shell),
+                Median(hundred.Runner) / Median(bare));
+    std::printf("    runs: bare %s\n", qPrintable(BenchEntry::Runs(bare)));
     return met ? 0 : 1;
 }
