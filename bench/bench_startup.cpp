@@ -238,7 +238,7 @@ struct Store {
 
 // The sqlcipher tool reading the store whole (every text of every table), with the program's key
 // and cipher settings.
-double ReadWhole()
+double ReadWhole(int rounds)
 {
     return BenchClock::SqlcipherQuery(
         Configuration_Database::FilePath(), Configuration_Database::Key(),
@@ -247,7 +247,7 @@ double ReadWhole()
         "+ length(GuestLogin) + Row) From VM; Select sum(length(Built) + length(Executed) + "
         "length(Completed) + length(Command) + length(VM) + length(Path) + length(Host) + "
         "length(Result) + Row) From Log; Select * From Window;",
-        2);
+        rounds);
 }
 
 Store Measure(const QString &self, int machines, int entries, int rounds)
@@ -257,7 +257,7 @@ Store Measure(const QString &self, int machines, int entries, int rounds)
     store.Entries = entries;
     store.Bytes = QFileInfo(Configuration_Database::FilePath()).size();
     store.Figures = Best(self, rounds, machines, entries);
-    store.Reading = ReadWhole();
+    store.Reading = ReadWhole(rounds);     // the best of as many rounds as the starts
     return store;
 }
 
@@ -282,7 +282,7 @@ int main(int argc, char **argv)
 
     const Store empty = Measure(self, 0, 0, 5);
     const Store medium = Measure(self, 1000, 10000, 3);
-    const Store large = Measure(self, 1000, 100000, 2);
+    const Store large = Measure(self, 1000, 100000, 3);
     delete Brastonwick_Window::Existing();
     QFile::remove(Configuration_Database::FilePath());
 
