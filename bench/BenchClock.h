@@ -16,6 +16,18 @@ namespace BenchClock {
 
 inline double Milliseconds(const QElapsedTimer &clock) { return clock.nsecsElapsed() / 1e6; }
 
+// The resident memory of this process, in KB.
+inline double ResidentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
 // What a user does without the program: a bash loop that reads the machines (one a line: the
 // remote host's options as typed once, empty for a local machine, then the encryption password,
 // the path and the display name, separated by the unit separator) into $opts (with a leading

@@ -23,16 +23,7 @@ constexpr double GapTarget = 100;               // ms
 constexpr double MemoryTarget = 150;            // MB above idle
 
 // The resident memory of this program, in MB.
-double ResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+double ResidentMegabytes() { return BenchClock::ResidentKB() / 1024.0; }
 
 // A ping carries the moment it was posted.
 class Ping : public QEvent

@@ -105,18 +105,6 @@ Start Best(const QString &self, int rounds, int wantMachines, int wantEntries)
     return best;
 }
 
-// The resident memory of this process, in KB.
-double ResidentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
 // How long posted events wait: a timer asks to run every 5 ms, and the longest gap between its
 // runs less those 5 ms is the longest wait.
 class WaitWatch : public QObject
@@ -198,7 +186,7 @@ int Child(int argc, char **argv)
         std::fflush(stdout);
         // Idle for a moment, then the memory and the quit's save with nothing changed.
         QTimer::singleShot(300, window, [window] {
-            const double resident = ResidentKB();
+            const double resident = BenchClock::ResidentKB();
             QElapsedTimer clock;
             clock.start();
             App()->SaveConfiguration();
