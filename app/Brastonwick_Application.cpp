@@ -84,22 +84,6 @@ void Tell(const QString &text)
     SystemLog::Error(text);
 }
 
-// Which file a path names, if any: a save that wrote puts a new file in its place.
-struct FileIdentity {
-    bool Exists = false;
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    bool operator==(const FileIdentity &) const = default;
-
-    static FileIdentity Of(const QString &path)
-    {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-            return {};
-        return {true, info.st_dev, info.st_ino};
-    }
-};
-
 // Why a file cannot be written in a folder, as the system says it (a full disk, a file size
 // limit), found by writing one of a lock file's size there; empty when that works.
 QString WriteProblem(const QString &folder)
@@ -273,15 +257,8 @@ void Brastonwick_Application::QuitWithoutQuestions()
             question->close();
         return;
     }
-    // A save that wrote put a new file in place; without one the store holds the last save
-    // still, and the status says so to whoever ended the program.
-    const bool saves = !Quiting_Boolean;
-    const FileIdentity before = FileIdentity::Of(DatabasePath());
+    // The save, when it cannot write, sets the status to 1, as for every quit.
     RequestQuit();
-    if (saves && FileIdentity::Of(DatabasePath()) == before) {
-        QuitStatus_Integer = 1;
-        QCoreApplication::exit(QuitStatus_Integer);
-    }
 }
 
 bool Brastonwick_Application::QuitAnswer(const QString &question)

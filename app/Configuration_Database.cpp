@@ -147,9 +147,9 @@ bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
                    [c](const DatabaseRow &r) { c->Hosts.append({r.Text("Host"), r.Text("Connection")}); }) &&
            Checked(db, QStringLiteral("Select * From VM Order By Row"),
                    [c](const DatabaseRow &r) {
-                       c->VMs.append(VM_Row::Restored(r.Text("Host"), r.Text("Path"), r.Text("Name"), r.Text("DisplayPath"),
-                                                      r.Text("DisplayName"), r.Text("EncryptionPassword"),
-                                                      r.Text("GuestLogin")));
+                       c->VMs.append(VM_Row::Restored(r.Text("Host"), r.Text("Path"), r.Text("Name"),
+                                                      r.Text("DisplayPath"), r.Text("DisplayName"),
+                                                      r.Text("EncryptionPassword"), r.Text("GuestLogin")));
                    }) &&
            Checked(db, QStringLiteral("Select * From Window"), [c](const DatabaseRow &r) {
                c->Windows.append(Frame{r.Text("Name"), int(r.Integer("Left")), int(r.Integer("Top")),
@@ -160,15 +160,36 @@ bool ReadTablesBeforeLog(Database &db, Configuration_Database::Contents *c)
 const QString LogQuery = QStringLiteral("Select * From Log Order By Row");
 const QString LogInTableOrder = QStringLiteral("Select * From Log Order By rowid");
 
-Log_Entry::Record LogRecord(const DatabaseRow &r)
-{
-    return {r.Text("Built"), r.Text("Executed"), r.Text("Completed"), r.Text("Command"), r.Text("VM"),
-            r.Text("Path"), r.Text("Host"), r.Text("Result")};
-}
+// The places of the log's columns in the rows of a query, looked up on its first row.
+struct LogColumns {
+    enum { Built, Executed, Completed, Command, VM, Path, Host, Result, Row, Count };
+    int Place[Count] = {-2};
+
+    void Find(const DatabaseRow &r)
+    {
+        if (Place[0] != -2)
+            return;
+        const char *names[Count] = {"Built", "Executed", "Completed", "Command", "VM",
+                                    "Path",  "Host",     "Result",    "Row"};
+        for (int i = 0; i < Count; ++i)
+            Place[i] = r.Index(names[i]);
+    }
+    // The record of a row, its result text left empty unless asked for.
+    Log_Entry::Record Record(const DatabaseRow &r, bool withResult) const
+    {
+        return {r.Text(Place[Built]), r.Text(Place[Executed]), r.Text(Place[Completed]), r.Text(Place[Command]),
+                r.Text(Place[VM]),    r.Text(Place[Path]),     r.Text(Place[Host]),
+                withResult ? r.Text(Place[Result]) : QString()};
+    }
+};
 
 bool ReadLogTable(Database &db, Configuration_Database::Contents *c)
 {
-    return Checked(db, LogQuery, [c](const DatabaseRow &r) { c->Log.append(LogRecord(r)); });
+    LogColumns columns;
+    return Checked(db, LogQuery, [c, &columns](const DatabaseRow &r) {
+        columns.Find(r);
+        c->Log.append(columns.Record(r, true));
+    });
 }
 
 bool ReadTables(Database &db, Configuration_Database::Contents *c)
@@ -276,24 +297,18 @@ int Configuration_Database::TakeSavedLog(int max,
         const QString &query = snapshot.LogSorted ? LogQuery : LogInTableOrder;
         bool disordered = false;
         // The columns' places, looked up on the first row of each call.
-        int columns[9] = {-2};
+        LogColumns columns;
         int count = db->SelectSome(query, max, [&](const DatabaseRow &r) {
             if (disordered)
                 return;
-            if (columns[0] == -2) {
-                const char *names[9] = {"Built", "Executed", "Completed", "Command", "VM", "Path", "Host", "Result", "Row"};
-                for (int i = 0; i < 9; ++i)
-                    columns[i] = r.Index(names[i]);
-            }
-            const qint64 row = r.Integer(columns[8]);
+            columns.Find(r);
+            const qint64 row = r.Integer(columns.Place[LogColumns::Row]);
             if (!snapshot.LogSorted && row < snapshot.LogLastRow) {
                 disordered = true;
                 return;
             }
             snapshot.LogLastRow = row;
-            each(Log_Entry::Record{r.Text(columns[0]), r.Text(columns[1]), r.Text(columns[2]), r.Text(columns[3]),
-                                   r.Text(columns[4]), r.Text(columns[5]), r.Text(columns[6]), QString()},
-                 r.Utf8(columns[7]));
+            each(columns.Record(r, false), r.Utf8(columns.Place[LogColumns::Result]));
         });
         if (disordered) {
             snapshot.LogSorted = true;

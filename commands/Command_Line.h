@@ -6,11 +6,11 @@
 #include <QString>
 #include <optional>
 
-
-// What the vmrun and vmware-vdiskmanager lines share (each takes the values of one virtual
-// machine as its row of the machine list, a VM_Row, holds them): the answer of a composition (a line, or a refusal with its message), the tool
-// paths, the command text, and the filling of placeholders such as "<vmName>" that keeps the
-// inserted value one literal part of the word it lands in.
+// What the vmrun and vmware-vdiskmanager lines share: the answer of a composition (a line, or a
+// refusal with its message), the tool paths, the command text, and the filling of placeholders
+// such as "<vmName>" that keeps the inserted value one literal part of the word it lands in. A
+// line takes the values of one virtual machine as its row of the machine list holds them (a
+// VM_Row).
 //
 // Inside a line body the fragments of a parameter text, a host connection text or a guest login
 // option are joined by the unit separator; each becomes one blank in the line.

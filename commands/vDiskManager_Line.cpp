@@ -69,7 +69,7 @@ Command_Line::Result vDiskManager_Line::Compose(const Command_Line::Request &req
         filled = Command_Line::Fill(parameters, {{NamePlaceholder, machine.DisplayName},
                                                  {PathPlaceholder, MachineFolder(machine)}});
     } else {
-        if (!!machine.IsLocal())
+        if (machine.IsLocal())
             return Command_Line::Refuse(Refusal::HostOnLocalMachine,
                                         Command_Line::HostOnLocalMachineMessage(machine));
         if (!hostEntry || hostEntry->isEmpty())

@@ -62,8 +62,9 @@ public:
 
     // Runs one statement with its values bound as parameters (?1, ?2, ... or plain ?). A QString
     // value binds as text (a null QString as empty text, never as NULL), integers as integers,
-    // a QByteArray as a blob, a DatabaseText as text and an invalid QVariant as NULL. Rows a statement yields are
-    // skipped. Prepared statements are kept for the life of the connection and reused.
+    // a QByteArray as a blob, a DatabaseText as text and an invalid QVariant as NULL. Rows a
+    // statement yields are skipped. Prepared statements are kept for the life of the connection
+    // and reused.
     bool Execute(const QString &sql, const QVariantList &values = {});
     // Runs a query and hands each row to eachRow; false when the query fails.
     bool Select(const QString &sql, const std::function<void(const DatabaseRow &)> &eachRow,
